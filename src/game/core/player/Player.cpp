@@ -1,0 +1,11 @@
+#include "game/core/player/Player.h"
+
+#include "base/Json.h"
+
+namespace tarnwick {
+
+std::string WritePlayer(const Player& player) { return ToJson(player); }
+
+std::optional<Player> ReadPlayer(std::string_view document) { return TryFromJson<Player>(document); }
+
+}  // namespace tarnwick

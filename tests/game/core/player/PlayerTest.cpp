@@ -1,0 +1,58 @@
+#include "game/core/player/Player.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "base/Json.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+TEST(Player, ANewRecordHasTheStoredForm) {
+    const std::string document = WritePlayer({});
+    EXPECT_THAT(document, StartsWith(R"({"username":"Player","email":"","guild":"","online":false,"saveTime":"",)"));
+    EXPECT_THAT(document, HasSubstr(R"("currentHp":1000,"maxHp":1000,"tempHp":0,"shieldHp":0,"playerXp":0)"));
+    EXPECT_THAT(document, HasSubstr(R"("outfit":-1,"hat":-1,"unlockedOutfits":[],"unlockedHats":[],)"));
+    EXPECT_THAT(document, EndsWith(R"("workers":{"m_keys":[],"m_values":[]}})"));
+    EXPECT_EQ((FromJson<std::map<std::string, RawJson>>(document).size()), 146u);
+}
+
+TEST(Player, SurvivesBeingWrittenAndReadBack) {
+    Player player;
+    player.slayerXp = 1234567890.125;
+    player.inventory = {{"45+2", 3}, {"0", 1e21}};
+    player.bossKills = {{7, 2}};
+    player.missions = {{{"0", "1", ""}}, {}};
+    player.missionRewards = {{{"276", 36}}};
+
+    const std::string document = WritePlayer(player);
+    EXPECT_THAT(document, HasSubstr(R"("bossKills":{"m_keys":[7],"m_values":[2]})"));
+    EXPECT_THAT(document, HasSubstr(R"("missions":[{"list":["0","1",""]},{"list":[]}])"));
+    const std::optional<Player> read = ReadPlayer(document);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->inventory, player.inventory);
+    EXPECT_EQ(WritePlayer(*read), document);
+}
+
+TEST(Player, AbsentMembersKeepTheirDefaultsAndForeignOnesAreIgnored) {
+    const std::optional<Player> read = ReadPlayer(R"({"playerXp":5,"meleeAttack":900,"unheardOf":[1]})");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->playerXp, 5);
+    EXPECT_EQ(read->missionElements, 5);
+    EXPECT_EQ(read->spins, 1);
+    EXPECT_EQ(read->meleeAttack, 0);
+}
+
+TEST(Player, ABrokenDocumentGivesNoRecord) {
+    for (const char* document : {"", "null", "[]", "7", R"({"username":"Ro)", R"({"playerXp":"many"})"}) {
+        EXPECT_FALSE(ReadPlayer(document)) << document;
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick
