@@ -81,8 +81,9 @@ std::string Index(const std::vector<Sprite>& sprites, const std::vector<std::str
         const auto& [picture, density, slots] = sprites[i];
         const auto& [file, trim] = shelf.at(keys[i]);
         for (const auto& [path, frame] : slots) {
-            std::string line = fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{:g}\n", path, frame, trim.width > 0 ? file : "-",
-                                           picture.width, picture.height, trim.x, trim.y, trim.width, trim.height, density);
+            std::string line =
+                fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{:g}\n", path, frame, trim.width > 0 ? file : "-",
+                            picture.width, picture.height, trim.x, trim.y, trim.width, trim.height, density);
             if (!lines.try_emplace({path, frame}, std::move(line)).second) {
                 throw std::runtime_error(fmt::format("two sheets are called \"{}\"", path));
             }

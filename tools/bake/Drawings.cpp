@@ -92,7 +92,8 @@ pugi::xml_node Drawings::Find(const std::string& file, const std::string& id) {
     const auto [entry, fresh] = documents.try_emplace(file);
     if (fresh) {
         const auto result = entry->second.load_file((folder / file).c_str());
-        if (!result) throw std::runtime_error(fmt::format("{}: {} at byte {}", file, result.description(), result.offset));
+        if (!result)
+            throw std::runtime_error(fmt::format("{}: {} at byte {}", file, result.description(), result.offset));
     }
     const auto drawing = entry->second.document_element().find_child_by_attribute("id", id.c_str());
     if (!drawing) throw std::runtime_error(fmt::format("{} has no drawing \"{}\"", file, id));

@@ -72,7 +72,8 @@ Box Content(const Canvas& canvas) {
 Canvas RenderFitted(const Picture& picture) {
     const Box box = Content(RenderWhole(picture.svg, kMeasuringPixels, kMeasuringPixels));
     if (box.width == 0) return {picture.width, picture.height};
-    const double scale = std::min((picture.width - 2 * kFitMargin) / box.width, (picture.height - 2 * kFitMargin) / box.height);
+    const double scale =
+        std::min((picture.width - 2 * kFitMargin) / box.width, (picture.height - 2 * kFitMargin) / box.height);
     return Render(picture.svg, picture.width, picture.height,
                   {picture.width / 2.0 - (box.x + box.width / 2.0) * scale,
                    picture.height / 2.0 - (box.y + box.height / 2.0) * scale, kMeasuringPixels * scale,

@@ -6,9 +6,13 @@
 namespace tarnwick::bake {
 namespace {
 
-const std::map<std::string_view, double Rig::Pose::*> kChannels = {
-    {"x", &Rig::Pose::x},       {"y", &Rig::Pose::y},       {"turn", &Rig::Pose::turn},      {"scale", &Rig::Pose::scale},
-    {"wide", &Rig::Pose::wide}, {"tall", &Rig::Pose::tall}, {"opacity", &Rig::Pose::opacity}};
+const std::map<std::string_view, double Rig::Pose::*> kChannels = {{"x", &Rig::Pose::x},
+                                                                   {"y", &Rig::Pose::y},
+                                                                   {"turn", &Rig::Pose::turn},
+                                                                   {"scale", &Rig::Pose::scale},
+                                                                   {"wide", &Rig::Pose::wide},
+                                                                   {"tall", &Rig::Pose::tall},
+                                                                   {"opacity", &Rig::Pose::opacity}};
 
 template <typename Map>
 auto& Find(Map& map, const typename Map::key_type& name, const char* kind) {
@@ -73,7 +77,9 @@ std::string Rig::Transform(const std::string& name, size_t frame, std::optional<
                        pose.scale * pose.wide, pose.scale * pose.tall, -x, -y);
 }
 
-double Rig::Opacity(const std::string& joint, size_t frame) const { return Find(frames[frame], joint, "joint").opacity; }
+double Rig::Opacity(const std::string& joint, size_t frame) const {
+    return Find(frames[frame], joint, "joint").opacity;
+}
 
 std::map<std::string, Rig> LoadRigs(const std::filesystem::path& file) {
     std::map<std::string, Rig> rigs;

@@ -66,7 +66,8 @@ void Wrap(pugi::xml_node drawing, const Group& group) {
         for (int column = -1; column <= 1; ++column) {
             pugi::xml_node copy = drawing.parent().append_child("use");
             SetAttribute(copy, "href", "#tile");
-            SetAttribute(copy, "transform", fmt::format("translate({:g} {:g})", column * group.view[2], row * group.view[3]));
+            SetAttribute(copy, "transform",
+                         fmt::format("translate({:g} {:g})", column * group.view[2], row * group.view[3]));
         }
     }
     drawing.parent().child("defs").append_move(drawing);
@@ -104,7 +105,8 @@ void AddSheet(const Group& group, const std::string& name, const pugi::xml_docum
     const auto pixels = [&](double units) { return static_cast<int>(std::lround(units * group.density)); };
     const int frames = group.rig ? static_cast<int>(group.rig->frames.size()) : 1;
     for (int frame = 0; frame < frames; ++frame) {
-        Sprite sprite{{PosedText(drawing, group.rig, frame), pixels(group.view[2]), pixels(group.view[3])}, group.density};
+        Sprite sprite{{PosedText(drawing, group.rig, frame), pixels(group.view[2]), pixels(group.view[3])},
+                      group.density};
         for (const std::string& folder : group.folders) {
             sprite.slots.push_back({folder + name, frame});
             if (group.repeatAt > 0) sprite.slots.push_back({folder + name, group.repeatAt + frame});
