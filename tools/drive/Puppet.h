@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/Record.h"
+
+namespace tarnwick {
+
+class Object;
+
+// An action that a player could not have taken: the target is missing, hidden, covered or disabled.
+struct DriveError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The eyes and the finger of a simulated player, on the engine that is running.
+//
+// A target is an exact text on show (the first that can be tapped), or "#" and the end of a path: "#okayButton",
+// "#Normal Log/autoLootToggle". A path is the ids from the root down, with "[2]" after the second of a name.
+class Puppet {
+public:
+    struct ControlInfo {
+        std::string path;
+        std::string text;
+
+        JSON_FIELDS(path, text)
+    };
+
+    // `runFrames` runs frames for that many seconds, and at least one.
+    explicit Puppet(std::function<void(double seconds)> runFrames) : runFrames(std::move(runFrames)) {}
+
+    // These go through the real hit test, after scrolling the target into view, and run a few frames afterwards.
+    void Tap(const std::string& target) { Hold(target, 0); }
+    void Hold(const std::string& target, double seconds);
+    // Replaces what the field holds.
+    void Type(const std::string& target, const std::string& text);
+    void Back();
+
+    // Every text on show, scrolled-off rows included, without colour tags.
+    static std::vector<std::string> Texts();
+    // What can be tapped now.
+    static std::vector<ControlInfo> Controls();
+
+private:
+    void Settle();
+
+    std::function<void(double)> runFrames;
+};
+
+}  // namespace tarnwick
