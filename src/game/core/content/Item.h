@@ -1,0 +1,131 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/graphics/Color.h"
+#include "engine/graphics/Sprite.h"
+#include "game/core/content/CombatStyles.h"
+#include "game/core/content/PetRarity.h"
+#include "game/core/content/SkillsList.h"
+
+namespace tarnwick {
+
+// The definition of anything a player can hold. ItemDatabase owns them all and shares them as `const Item*`; the
+// player's record keeps only ids and counts.
+struct Item {
+    enum class ItemType {
+        Default,
+        CapeShardRecipe,
+        CapeShard,
+        XpGranter,
+        XpBooster,
+        ItemBooster,
+        WeatherEffect,
+        LevelGranter
+    };
+    enum class SlotType {
+        None,
+        MeleeWeapon,
+        MeleeArmor,
+        MeleeArmorTwo,
+        RangeWeapon,
+        RangeArmor,
+        RangeArmorTwo,
+        MagicWeapon,
+        MagicArmor,
+        MagicArmorTwo,
+        Pet,
+        Cape
+    };
+    enum class ConsumptionType { Use, Eat, Drink, Equip, Activate, Open, OpenAll };
+
+    struct RequiredItem {
+        const Item* item = nullptr;
+        double count = 0;
+    };
+
+    static constexpr double kNoCap = -1;
+    static constexpr int kMaxUpgradeLevel = 5;
+
+    // Slots
+    static CombatStyles::Styles GetSlotStyle(SlotType slot);
+    static bool IsWeaponSlot(SlotType slot);
+    static bool IsArmorSlot(SlotType slot);
+
+    // Production and price
+    static double GetRequiredLevel(int tier);
+    double GetRequiredLevel() const;
+    double GetTimer() const;
+    double GetExperience() const;
+    double GetPrice() const;
+    double GetSellPrice() const;
+
+    // Caps on the count held and on the amount ever gained, or kNoCap
+    double GetUniqueAmount() const;
+    double GetPersistentAmount() const;
+
+    // What the item adds to the hero while it is equipped
+    int GetAttackStat() const;
+    int GetAccuracyStat() const;
+    int GetCriticalChanceStat() const;
+    int GetDefenceStat() const;
+
+    // Experience for each skill from an experience granter
+    double GetGrantAmount() const;
+
+    // The id without an upgrade variant's "+level"
+    std::string GetRawId() const;
+
+    // Identity
+    std::string name;
+    std::string itemId;
+    int itemSortIndex = 0;
+    int itemSection = 0;
+    int upgradeLevel = 0;
+    int maxUpgradeLevel = 0;
+    SkillsList::Skills skill = SkillsList::Skills::None;
+    ItemType itemType = ItemType::Default;
+    int itemTier = 0;
+
+    // Presentation
+    Sprite sprite;
+    Sprite secondarySprite;
+    Color color = Color::White();
+    std::string description;
+    bool hideInInventory = false;
+    bool hideUntilObtained = false;
+    bool hideInPrestige = false;
+
+    // Holding
+    bool sellable = true;
+    bool permanent = false;
+    bool canBeBoosted = false;
+    double uniqueAmount = kNoCap;
+    double persistentAmount = kNoCap;
+    PetRarity petMedalRarity = PetRarity::None;
+
+    // Making. The weight is above that of every input, so catching up in its order makes the inputs first.
+    std::vector<RequiredItem> requiredItems;
+    int weight = 0;
+    const Item* recipeFor = nullptr;
+
+    // Using
+    bool consumable = false;
+    ConsumptionType consumptionType = ConsumptionType::Use;
+    int healthRestoreAmount = 0;
+    int healthOverhealAmount = 0;
+    int boosterTime = 0;
+    int boosterAmount = 0;
+    double grantAmount = 0;
+
+    // Wearing. The effect and the models are paths of baked art.
+    SlotType slotType = SlotType::None;
+    std::string weaponEffect;
+    std::string weaponModelMale;
+    std::string weaponModelFemale;
+    std::vector<AudioClip> weaponEffectSounds;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/graphics/Sprite.h"
+#include "game/core/content/PetRarity.h"
+
+namespace tarnwick {
+
+struct Item;
+
+// A companion that is owned, and ranked, by holding its medals.
+struct Pet {
+    using Rarity = PetRarity;
+
+    struct PetSkin {
+        std::string id;
+        Sprite icon;
+        bool isMainSkin = false;
+    };
+
+    // Both give an empty skin when nothing matches.
+    PetSkin GetSkinById(std::string_view id) const;
+    PetSkin GetMainSkin() const;
+
+    std::string petId;
+    std::string petName;
+    std::string petDescription;
+    Rarity rarity = Rarity::None;
+    const Item* medal = nullptr;
+    std::vector<PetSkin> skins;
+
+    // With a skin's id appended, the path of that skin's sprite sheet.
+    std::string sheet;
+};
+
+}  // namespace tarnwick
