@@ -65,6 +65,7 @@ struct Item {
     // Caps on the count held and on the amount ever gained, or kNoCap
     double GetUniqueAmount() const;
     double GetPersistentAmount() const;
+    bool IsUniqueCapped() const;
 
     // What the item adds to the hero while it is equipped
     int GetAttackStat() const;
@@ -90,7 +91,8 @@ struct Item {
     int itemTier = 0;
 
     // Presentation
-    Sprite sprite;
+    // The one thing that changes after the load: a medal shows its pet in the skin applied.
+    mutable Sprite sprite;
     Sprite secondarySprite;
     Color color = Color::White();
     std::string description;

@@ -25,6 +25,11 @@ struct Pet {
     PetSkin GetSkinById(std::string_view id) const;
     PetSkin GetMainSkin() const;
 
+    // The player's side: 0 while the pet is not owned, and the skin that it wears.
+    int GetRank() const;
+    PetSkin GetAppliedSkin() const;
+    int GetHpBoost(int rank) const { return rank * static_cast<int>(rarity) * 10; }
+
     std::string petId;
     std::string petName;
     std::string petDescription;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace tarnwick {
+
+struct Item;
+
+// One of the day's challenges and how far the player has come with it.
+struct Challenge {
+    // The numbers are stored in the record.
+    enum class ChallengeType {
+        MAIN,
+        COLLECTION,
+        DONATION,
+        KILL_MONSTERS,
+        Kill_BOSSES,
+        COMPLETE_MISSIONS,
+        PRESTIGE,
+        USE_GUILD_ENERGY
+    };
+
+    std::string challengeId;
+    ChallengeType challengeType = ChallengeType::MAIN;
+    const Item* challengeItem = nullptr;
+    int currentProgress = 0;
+    int requiredProgress = 0;
+    bool claimed = false;
+};
+
+}  // namespace tarnwick
