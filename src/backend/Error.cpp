@@ -36,7 +36,6 @@ const char* NameOf(ErrorCode code) {
         case NoTalentPoints: return "NoTalentPoints";
         case TalentsResetTooSoon: return "TalentsResetTooSoon";
         case BossLockNotHeld: return "BossLockNotHeld";
-        case RecoveryLinkExpired: return "RecoveryLinkExpired";
     }
     return "Unknown";
 }

@@ -36,7 +36,6 @@ enum class ErrorCode {
     NoTalentPoints = 2005,
     TalentsResetTooSoon = 2006,
     BossLockNotHeld = 2007,
-    RecoveryLinkExpired = 2008,
 };
 
 // Why a request failed.

@@ -1,0 +1,138 @@
+#include "server/HttpServer.h"
+
+#include <fmt/core.h>
+#include <httplib.h>
+
+#include "backend/Wire.h"
+#include "server/Refusal.h"
+#include "server/Service.h"
+
+namespace tarnwick::server {
+namespace {
+
+using httplib::ContentReader;
+using httplib::Request;
+using httplib::Response;
+using Handling = httplib::Server::HandlerResponse;
+
+// The game sends in bursts a minute apart, and an idle connection would hold its thread all that time.
+constexpr int kIdleSeconds = 1;
+constexpr size_t kRequestsPerConnection = 1000;
+
+void Answer(Response& response, backend::WireReply reply, const char* contentType) {
+    response.status = reply.status;
+    response.body = std::move(reply.body);
+    response.set_header("Content-Type", contentType);
+}
+
+void AnswerJson(Response& response, backend::WireReply reply) { Answer(response, std::move(reply), "application/json"); }
+
+void AnswerError(Response& response, ErrorCode code, const char* message) {
+    AnswerJson(response, backend::ErrorReply(backend::MakeError(code, message)));
+}
+
+void AnswerPage(Response& response, backend::WireReply page) {
+    Answer(response, std::move(page), "text/html; charset=utf-8");
+    // The page's address holds the token.
+    response.set_header("Cache-Control", "no-store");
+    response.set_header("Referrer-Policy", "no-referrer");
+}
+
+// The library's own limit lets chunked and compressed bodies through, so the size is counted here as they arrive.
+std::optional<std::string> ReadBody(const Request& request, Response& response, const ContentReader& read) {
+    std::string body;
+    const bool complete = !request.is_multipart_form_data() && read([&](const char* data, size_t size) {
+        return body.append(data, size).size() <= kLargestRequest;
+    });
+    if (complete) return body;
+    if (body.size() > kLargestRequest || response.status == 413) {
+        AnswerError(response, ErrorCode::RequestTooLarge, "The request is too large.");
+    } else {
+        AnswerError(response, ErrorCode::InvalidParams, "The request's body could not be read.");
+    }
+    return std::nullopt;
+}
+
+void AddRecoveryForm(httplib::Server& server, Service& service) {
+    server.Get(kRecoveryPath, [&service](const Request& request, Response& response) {
+        AnswerPage(response, service.ShowRecoveryForm(request.get_param_value("token")));
+    });
+    server.Post(kRecoveryPath, [&service](const Request& request, Response& response, const ContentReader& read) {
+        const auto body = ReadBody(request, response, read);
+        if (!body) return;
+        Request form;
+        httplib::detail::parse_query_text(*body, form.params);
+        AnswerPage(response, service.SubmitRecoveryForm(form.get_param_value("token"), form.get_param_value("password")));
+    });
+}
+
+void AddOperations(httplib::Server& server, Service& service) {
+    // Every path, since the library would read the body of an unrouted request without a limit.
+    server.Post("[^]*", [&service](const Request& request, Response& response, const ContentReader& read) {
+        auto body = ReadBody(request, response, read);
+        if (!body) return;
+        AnswerJson(response, service.Handle({request.path, request.get_header_value(backend::kTicketHeader), std::move(*body)}));
+    });
+}
+
+void TurnAwayTheRest(httplib::Server& server, bool takesOperations) {
+    server.set_pre_routing_handler([takesOperations](const Request& request, Response& response) {
+        const bool isForm = request.path == kRecoveryPath;
+        if (request.method == "POST" ? isForm || takesOperations : request.method == "GET" && isForm) return Handling::Unhandled;
+        AnswerError(response, ErrorCode::UnknownOperation, "There is no such operation.");
+        return Handling::Handled;
+    });
+    server.set_exception_handler([](const Request&, Response& response, std::exception_ptr) {
+        AnswerError(response, ErrorCode::InternalServerError, "The server could not do that.");
+    });
+}
+
+std::unique_ptr<httplib::Server> MakeServer(const ListenOptions& options) {
+    if (options.certificateFile.empty()) return std::make_unique<httplib::Server>();
+    auto server = std::make_unique<httplib::SSLServer>(options.certificateFile.c_str(), options.keyFile.c_str());
+    if (!server->is_valid()) throw std::runtime_error("Cannot use that certificate and key.");
+    return server;
+}
+
+}  // namespace
+
+HttpServer::HttpServer(Service& service, const ListenOptions& options) : server(MakeServer(options)) {
+    server->new_task_queue = [threads = options.threads] { return new httplib::ThreadPool(threads); };
+    server->set_tcp_nodelay(true);
+    server->set_keep_alive_timeout(kIdleSeconds);
+    server->set_keep_alive_max_count(kRequestsPerConnection);
+    server->set_payload_max_length(kLargestRequest);
+    AddRecoveryForm(*server, service);
+    AddOperations(*server, service);
+    TurnAwayTheRest(*server, !options.recoveryFormOnly);
+
+    Bind(options);
+    listener = std::thread([this] { server->listen_after_bind(); });
+    // A stop that came before this would be missed.
+    while (!server->is_running()) std::this_thread::yield();
+}
+
+HttpServer::~HttpServer() {
+    server->stop();
+    listener.join();
+}
+
+void HttpServer::Bind(const ListenOptions& options) {
+    // The library would share the port with a second server, and queue only five connections.
+    int listening = -1;
+    server->set_socket_options([&listening](int socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listening = socket;
+    });
+    const int port = options.port == 0 ? server->bind_to_any_port(options.host) : options.port;
+    const bool bound = options.port == 0 ? port > 0 : server->bind_to_port(options.host, port);
+    server->set_socket_options(nullptr);
+    if (!bound || listen(listening, SOMAXCONN) != 0) {
+        throw std::runtime_error(fmt::format("Cannot listen on {} port {}.", options.host, options.port));
+    }
+    const bool isIpv6 = options.host.find(':') != std::string::npos;
+    url = fmt::format("{}://{}:{}", options.certificateFile.empty() ? "http" : "https", isIpv6 ? "[" + options.host + "]" : options.host, port);
+}
+
+}  // namespace tarnwick::server

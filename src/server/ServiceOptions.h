@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "base/DateTime.h"
+
+namespace tarnwick::server {
+
+// How hard Argon2id works on a password.
+struct PasswordCost {
+    unsigned passes = 2;
+    size_t memoryBytes = 64 << 20;
+
+    // For tests.
+    static PasswordCost Cheapest() { return {1, 8192}; }
+};
+
+// What the service takes from its surroundings. The functions are called on the threads that serve requests.
+struct ServiceOptions {
+    std::function<DateTime()> clock = DateTime::SystemNow;
+
+    // The "CloudVariables" that a new database starts with.
+    std::string cloudVariables;
+
+    PasswordCost passwordCost;
+
+    // Gives the Google account behind a server authorisation code, or nothing. Without it every code is refused.
+    std::function<std::optional<std::string>(const std::string& authCode)> verifyGoogle;
+
+    // Gives the address at which players reach the recovery form. Without it no recovery mail can be sent.
+    std::function<std::string()> publicUrl;
+
+    // A shell command that takes a whole mail on its input. Without it mail goes to the outbox folder, which is
+    // "outbox" beside the database unless named here.
+    std::string sendmailCommand;
+    std::string outboxFolder;
+    std::string mailSender = "tarnwick@localhost";
+};
+
+}  // namespace tarnwick::server

@@ -1,0 +1,128 @@
+#include "server/accounts/Logins.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "base/Strings.h"
+#include "server/accounts/Accounts.h"
+#include "server/accounts/Secrets.h"
+#include "server/accounts/Sessions.h"
+
+namespace tarnwick::server {
+namespace {
+
+constexpr size_t kLongestDeviceId = 128;
+constexpr size_t kLongestAuthCode = 2048;
+constexpr size_t kShortestPassword = 8;
+constexpr size_t kLongestPassword = 100;
+constexpr size_t kShortestUsername = 3;
+constexpr size_t kLongestUsername = 20;
+
+void RequireUsername(const std::string& username) {
+    const auto isAllowed = [](unsigned char byte) { return byte < 0x80 && std::isalnum(byte); };
+    RequireValid(username.size() >= kShortestUsername && username.size() <= kLongestUsername && std::ranges::all_of(username, isAllowed),
+                 fmt::format("A username is {} to {} letters and digits.", kShortestUsername, kLongestUsername));
+}
+
+// The account's number and its password's hash.
+std::tuple<int64_t, std::string> CredentialsOf(Database& db, const std::string& username) {
+    const auto row = db.Find<std::tuple<int64_t, std::string>>("SELECT number, password_hash FROM accounts WHERE username = ?", username);
+    Require(row.has_value(), ErrorCode::AccountNotFound, "There is no account with that username.");
+    return *row;
+}
+
+std::string VerifiedGoogleId(const Visit& visit, const std::string& authCode) {
+    const bool canAsk = visit.options.verifyGoogle && !authCode.empty() && authCode.size() <= kLongestAuthCode;
+    const std::string googleId = canAsk ? visit.options.verifyGoogle(authCode).value_or("") : "";
+    Require(!googleId.empty(), ErrorCode::InvalidGoogleToken, "The Google sign-in could not be verified.");
+    return googleId;
+}
+
+std::optional<int64_t> FindGoogleAccount(Database& db, const std::string& googleId) {
+    return db.Find<int64_t>("SELECT number FROM accounts WHERE google_id = ?", googleId);
+}
+
+void LinkGoogle(Database& db, const Account& account, const std::string& googleId) {
+    const int linked = db.Run("UPDATE accounts SET google_id = ? WHERE number = ? AND google_id IS NULL", googleId, account.number);
+    Require(linked == 1, ErrorCode::AccountAlreadyLinked, "This account is already linked to Google.");
+}
+
+}  // namespace
+
+Account GuestAccount(Database& db, const std::string& deviceId, bool create, DateTime now) {
+    RequireName(deviceId, kLongestDeviceId, "The device's id");
+    const std::string digest = Digest(deviceId);
+    if (const auto number = db.Find<int64_t>("SELECT number FROM accounts WHERE device_digest = ?", digest)) {
+        return AccountByNumber(db, *number);
+    }
+    Require(create, ErrorCode::AccountNotFound, "This device has no account.");
+    const Account account = CreateAccount(db, now);
+    db.Run("UPDATE accounts SET device_digest = ? WHERE number = ?", digest, account.number);
+    return account;
+}
+
+void RequirePassword(const std::string& password, size_t longest) {
+    const size_t length = CountCharacters(password);
+    RequireValid(length >= kShortestPassword && length <= longest, fmt::format("A password is {} to {} characters long.", kShortestPassword, longest));
+}
+
+LoginResult Serve(const Visit& visit, const LoginWithCustomIDRequest& request) {
+    Database& db = visit.db;
+    return db.Transact([&] { return OpenSession(db, GuestAccount(db, request.CustomId, request.CreateAccount, visit.now), visit.now); });
+}
+
+LoginResult Serve(const Visit& visit, const RegisterPlayFabUserRequest& request) {
+    RequireUsername(request.Username);
+    RequireEmail(request.Email);
+    RequirePassword(request.Password, kLongestPassword);
+    const std::string hash = HashPassword(request.Password, visit.options.passwordCost);
+
+    Database& db = visit.db;
+    return db.Transact([&] {
+        Require(!db.Has("SELECT 1 FROM accounts WHERE email = ?", request.Email), ErrorCode::EmailAddressNotAvailable, "That e-mail address is taken.");
+        Require(!db.Has("SELECT 1 FROM accounts WHERE username = ?", request.Username), ErrorCode::UsernameNotAvailable, "That username is taken.");
+        const Account account = CreateAccount(db, visit.now);
+        db.Run("UPDATE accounts SET username = ?, email = ?, password_hash = ? WHERE number = ?", request.Username, request.Email, hash, account.number);
+        if (request.DisplayName) SetDisplayName(db, account, *request.DisplayName);
+        return OpenSession(db, account, visit.now);
+    });
+}
+
+LoginResult Serve(const Visit& visit, const LoginWithPlayFabRequest& request) {
+    Database& db = visit.db;
+    const auto checked = db.Transact([&] { return CredentialsOf(db, request.Username); });
+    const bool matches = PasswordMatches(request.Password, std::get<std::string>(checked));
+    return db.Transact([&] {
+        // The password may have been replaced while it was being checked.
+        Require(matches && CredentialsOf(db, request.Username) == checked, ErrorCode::InvalidUsernameOrPassword, "The username or the password is wrong.");
+        return OpenSession(db, AccountByNumber(db, std::get<int64_t>(checked)), visit.now);
+    });
+}
+
+LoginResult Serve(const Visit& visit, const LoginWithGoogleAccountRequest& request) {
+    const std::string googleId = VerifiedGoogleId(visit, request.ServerAuthCode);
+    Database& db = visit.db;
+    return db.Transact([&] {
+        if (const auto number = FindGoogleAccount(db, googleId)) return OpenSession(db, AccountByNumber(db, *number), visit.now);
+        Require(request.CreateAccount, ErrorCode::AccountNotFound, "No account is linked to that Google account.");
+        const Account account = CreateAccount(db, visit.now);
+        LinkGoogle(db, account, googleId);
+        return OpenSession(db, account, visit.now);
+    });
+}
+
+EmptyResult Serve(const Visit& visit, const LinkGoogleAccountRequest& request) {
+    Database& db = visit.db;
+    db.Transact([&] { RequireKnownTicket(db, visit.ticket); });
+    const std::string googleId = VerifiedGoogleId(visit, request.ServerAuthCode);
+    db.Transact([&] {
+        const Account caller = Authenticate(db, visit.ticket, visit.now);
+        Require(FindGoogleAccount(db, googleId).value_or(caller.number) == caller.number, ErrorCode::LinkedAccountAlreadyClaimed, "That Google account is linked to another player.");
+        LinkGoogle(db, caller, googleId);
+    });
+    return {};
+}
+
+}  // namespace tarnwick::server
