@@ -26,7 +26,8 @@ void MoveTowardZero(const Call& call, const CurrencyMove& move, int sign) {
     RequireValid(move.Amount > 0, "The amount must be above 0.");
     RechargeEnergy(call.db, call.caller.number, call.now);
     const int balance = Balance(call.db, call.caller.number, move.Currency);
-    Require(move.Amount <= int64_t{sign} * balance, ErrorCode::InsufficientFunds, "A balance can only be brought toward zero.");
+    Require(move.Amount <= int64_t{sign} * balance, ErrorCode::InsufficientFunds,
+            "A balance can only be brought toward zero.");
     SetBalance(call.db, call.caller.number, move.Currency, balance - sign * move.Amount);
 }
 
@@ -34,7 +35,8 @@ void MoveTowardZero(const Call& call, const CurrencyMove& move, int sign) {
 
 int Balance(Database& db, int64_t account, const std::string& currency) {
     RequireValid(Contains(kCurrencies, currency), "The currencies are PT, GC and GE.");
-    return db.Find<int>("SELECT amount FROM balances WHERE account = ? AND currency = ?", account, currency).value_or(0);
+    return db.Find<int>("SELECT amount FROM balances WHERE account = ? AND currency = ?", account, currency)
+        .value_or(0);
 }
 
 void SetBalance(Database& db, int64_t account, const std::string& currency, int amount) {
@@ -57,7 +59,8 @@ DateTime RechargeEnergy(Database& db, int64_t account, DateTime now) {
 GetUserInventoryResult Serve(const Call& call, const GetUserInventoryRequest&) {
     GetUserInventoryResult result;
     result.VirtualCurrencyRechargeTimes[kGuildEnergyCurrency] = {RechargeEnergy(call.db, call.caller.number, call.now)};
-    for (const char* currency : kCurrencies) result.VirtualCurrency[currency] = Balance(call.db, call.caller.number, currency);
+    for (const char* currency : kCurrencies)
+        result.VirtualCurrency[currency] = Balance(call.db, call.caller.number, currency);
     return result;
 }
 

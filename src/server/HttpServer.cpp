@@ -25,7 +25,9 @@ void Answer(Response& response, backend::WireReply reply, const char* contentTyp
     response.set_header("Content-Type", contentType);
 }
 
-void AnswerJson(Response& response, backend::WireReply reply) { Answer(response, std::move(reply), "application/json"); }
+void AnswerJson(Response& response, backend::WireReply reply) {
+    Answer(response, std::move(reply), "application/json");
+}
 
 void AnswerError(Response& response, ErrorCode code, const char* message) {
     AnswerJson(response, backend::ErrorReply(backend::MakeError(code, message)));
@@ -62,7 +64,8 @@ void AddRecoveryForm(httplib::Server& server, Service& service) {
         if (!body) return;
         Request form;
         httplib::detail::parse_query_text(*body, form.params);
-        AnswerPage(response, service.SubmitRecoveryForm(form.get_param_value("token"), form.get_param_value("password")));
+        AnswerPage(response,
+                   service.SubmitRecoveryForm(form.get_param_value("token"), form.get_param_value("password")));
     });
 }
 
@@ -71,14 +74,16 @@ void AddOperations(httplib::Server& server, Service& service) {
     server.Post("[^]*", [&service](const Request& request, Response& response, const ContentReader& read) {
         auto body = ReadBody(request, response, read);
         if (!body) return;
-        AnswerJson(response, service.Handle({request.path, request.get_header_value(backend::kTicketHeader), std::move(*body)}));
+        AnswerJson(response,
+                   service.Handle({request.path, request.get_header_value(backend::kTicketHeader), std::move(*body)}));
     });
 }
 
 void TurnAwayTheRest(httplib::Server& server, bool takesOperations) {
     server.set_pre_routing_handler([takesOperations](const Request& request, Response& response) {
         const bool isForm = request.path == kRecoveryPath;
-        if (request.method == "POST" ? isForm || takesOperations : request.method == "GET" && isForm) return Handling::Unhandled;
+        if (request.method == "POST" ? isForm || takesOperations : request.method == "GET" && isForm)
+            return Handling::Unhandled;
         AnswerError(response, ErrorCode::UnknownOperation, "There is no such operation.");
         return Handling::Handled;
     });
@@ -132,7 +137,8 @@ void HttpServer::Bind(const ListenOptions& options) {
         throw std::runtime_error(fmt::format("Cannot listen on {} port {}.", options.host, options.port));
     }
     const bool isIpv6 = options.host.find(':') != std::string::npos;
-    url = fmt::format("{}://{}:{}", options.certificateFile.empty() ? "http" : "https", isIpv6 ? "[" + options.host + "]" : options.host, port);
+    url = fmt::format("{}://{}:{}", options.certificateFile.empty() ? "http" : "https",
+                      isIpv6 ? "[" + options.host + "]" : options.host, port);
 }
 
 }  // namespace tarnwick::server

@@ -31,7 +31,9 @@ void Operator::SetCloudVariables(const std::string& json) {
 std::string Operator::PostNews(const std::string& title, const std::string& body) {
     RequireName(title, kLongestNewsTitle, "The title");
     return db.Transact([&] {
-        const auto number = db.Get<int64_t>("INSERT INTO news (title, body, posted_at) VALUES (?, ?, ?) RETURNING number", title, body, options.clock());
+        const auto number =
+            db.Get<int64_t>("INSERT INTO news (title, body, posted_at) VALUES (?, ?, ?) RETURNING number", title, body,
+                            options.clock());
         const std::string id = PublicId(IdKind::News, number);
         db.Run("UPDATE news SET id = ? WHERE number = ?", id, number);
         return id;
@@ -39,7 +41,9 @@ std::string Operator::PostNews(const std::string& title, const std::string& body
 }
 
 void Operator::RemoveNews(const std::string& newsId) {
-    db.Transact([&] { RequireValid(db.Run("DELETE FROM news WHERE id = ?", newsId) > 0, "There is no news item with that id."); });
+    db.Transact([&] {
+        RequireValid(db.Run("DELETE FROM news WHERE id = ?", newsId) > 0, "There is no news item with that id.");
+    });
 }
 
 std::vector<TitleNewsItem> Operator::ListNews() {
@@ -58,7 +62,9 @@ int Operator::GrantCurrency(const std::string& playerId, const std::string& curr
 }
 
 void Operator::SetBanned(const std::string& playerId, bool banned) {
-    db.Transact([&] { db.Run("UPDATE accounts SET banned = ? WHERE number = ?", banned, AccountByMasterId(db, playerId).number); });
+    db.Transact([&] {
+        db.Run("UPDATE accounts SET banned = ? WHERE number = ?", banned, AccountByMasterId(db, playerId).number);
+    });
 }
 
 std::vector<Operator::PlayerSummary> Operator::FindPlayers(const std::string& text) {

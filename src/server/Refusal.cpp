@@ -15,7 +15,9 @@ void RequireName(std::string_view text, size_t longest, std::string_view what) {
 }
 
 void RequireText(std::string_view text, size_t longest, std::string_view what) {
-    const auto isControl = [](unsigned char byte) { return (byte < ' ' && byte != '\n' && byte != '\t') || byte == 0x7F; };
+    const auto isControl = [](unsigned char byte) {
+        return (byte < ' ' && byte != '\n' && byte != '\t') || byte == 0x7F;
+    };
     RequireValid(CountCharacters(text) <= longest, fmt::format("{} is longer than {} characters.", what, longest));
     RequireValid(std::ranges::none_of(text, isControl), fmt::format("{} holds a control character.", what));
 }

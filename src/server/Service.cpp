@@ -37,18 +37,21 @@ std::string Route(const Visit& visit, const std::string& body) {
 
 template <class... Requests>
 auto RoutesOf() {
-    return std::map<std::string, std::string (*)(const Visit&, const std::string&)>{{Requests::kPath, Route<Requests>}...};
+    return std::map<std::string, std::string (*)(const Visit&, const std::string&)>{
+        {Requests::kPath, Route<Requests>}...};
 }
 
 std::string Dispatch(const Visit& visit, const WireRequest& request) {
-    static const auto kRoutes = RoutesOf<
-        LoginWithCustomIDRequest, LoginWithPlayFabRequest, LoginWithGoogleAccountRequest, RegisterPlayFabUserRequest,
-        LinkGoogleAccountRequest, SendAccountRecoveryEmailRequest, GetAccountInfoRequest, GetPlayerCombinedInfoRequest,
-        UpdateUserTitleDisplayNameRequest, AddOrUpdateContactEmailRequest, UpdateUserDataRequest, GetUserDataRequest,
-        GetTitleDataRequest, GetTitleNewsRequest, GetTimeRequest, GetUserInventoryRequest, GetLeaderboardRequest,
-        GetLeaderboardAroundPlayerRequest, ExecuteCloudScriptRequest, CreateSharedGroupRequest, CreateGroupRequest,
-        GetGroupRequest, DeleteGroupRequest, ListMembershipRequest, ListGroupMembersRequest, ListGroupApplicationsRequest,
-        AcceptGroupApplicationRequest, RemoveGroupApplicationRequest, ChangeMemberRoleRequest>();
+    static const auto kRoutes =
+        RoutesOf<LoginWithCustomIDRequest, LoginWithPlayFabRequest, LoginWithGoogleAccountRequest,
+                 RegisterPlayFabUserRequest, LinkGoogleAccountRequest, SendAccountRecoveryEmailRequest,
+                 GetAccountInfoRequest, GetPlayerCombinedInfoRequest, UpdateUserTitleDisplayNameRequest,
+                 AddOrUpdateContactEmailRequest, UpdateUserDataRequest, GetUserDataRequest, GetTitleDataRequest,
+                 GetTitleNewsRequest, GetTimeRequest, GetUserInventoryRequest, GetLeaderboardRequest,
+                 GetLeaderboardAroundPlayerRequest, ExecuteCloudScriptRequest, CreateSharedGroupRequest,
+                 CreateGroupRequest, GetGroupRequest, DeleteGroupRequest, ListMembershipRequest,
+                 ListGroupMembersRequest, ListGroupApplicationsRequest, AcceptGroupApplicationRequest,
+                 RemoveGroupApplicationRequest, ChangeMemberRoleRequest>();
 
     const auto route = kRoutes.find(request.path);
     Require(route != kRoutes.end(), ErrorCode::UnknownOperation, "There is no such operation.");
@@ -69,7 +72,8 @@ private:
 
 Service::Service(const std::string& databasePath, ServiceOptions given)
     : options(std::move(given)), db(std::make_unique<Database>(databasePath)) {
-    if (options.outboxFolder.empty()) options.outboxFolder = std::filesystem::path(databasePath).replace_filename("outbox");
+    if (options.outboxFolder.empty())
+        options.outboxFolder = std::filesystem::path(databasePath).replace_filename("outbox");
     db->Transact([&] {
         if (EnsureSchema(*db) && !options.cloudVariables.empty()) WriteCloudVariables(*db, options.cloudVariables);
     });

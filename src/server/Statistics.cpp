@@ -18,7 +18,8 @@ Account OwnerOfEntry(const Call& call, const StatisticUpdate& update) {
     if (update.PlayFabId == call.caller.masterId) return call.caller;
     const auto seat = FindSeat(call.db, call.caller.number);
     const Account admin = seat ? AdminOf(call.db, seat->guild) : call.caller;
-    RequireRight(update.StatisticName == kGuildBossLevelStatistic && update.PlayFabId == admin.masterId, "That entry is another player's.");
+    RequireRight(update.StatisticName == kGuildBossLevelStatistic && update.PlayFabId == admin.masterId,
+                 "That entry is another player's.");
     return admin;
 }
 
@@ -73,15 +74,18 @@ void UpdateStatistic(const Call& call, const StatisticUpdate& update) {
     const auto stored = FindScore(call.db, owner, update.StatisticName);
     // Most uploads repeat the last one, and these cost no write to the disk.
     if (stored == update.Value) return;
-    RequireValid(stored || call.db.Get<int>("SELECT count(*) FROM scores WHERE account = ?", owner.number) < kStatisticsPerAccount, "The account has too many statistics.");
+    RequireValid(stored || call.db.Get<int>("SELECT count(*) FROM scores WHERE account = ?", owner.number) <
+                               kStatisticsPerAccount,
+                 "The account has too many statistics.");
     call.db.Run("REPLACE INTO scores VALUES (?, ?, ?)", owner.number, update.StatisticName, update.Value);
 }
 
 GetLeaderboardResult Serve(const Call& call, const GetLeaderboardRequest& request) {
     RequireCount(request.MaxResultsCount);
     RequireValid(request.StartPosition >= 0, "Positions start at 0.");
-    const auto scores = call.db.All<Score>("SELECT account, value FROM scores WHERE statistic = ? ORDER BY value DESC, account LIMIT ? OFFSET ?",
-                                           request.StatisticName, request.MaxResultsCount, request.StartPosition);
+    const auto scores = call.db.All<Score>(
+        "SELECT account, value FROM scores WHERE statistic = ? ORDER BY value DESC, account LIMIT ? OFFSET ?",
+        request.StatisticName, request.MaxResultsCount, request.StartPosition);
     return ToLeaderboard(call.db, scores, request.StartPosition);
 }
 

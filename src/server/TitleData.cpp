@@ -6,7 +6,8 @@
 namespace tarnwick::server {
 
 void WriteCloudVariables(Database& db, const std::string& json) {
-    RequireValid(TryFromJson<std::map<std::string, RawJson>>(json).has_value(), "CloudVariables must be a JSON object.");
+    RequireValid(TryFromJson<std::map<std::string, RawJson>>(json).has_value(),
+                 "CloudVariables must be a JSON object.");
     db.Run("REPLACE INTO title_data VALUES (?, ?)", kCloudVariablesKey, json);
 }
 
@@ -21,7 +22,8 @@ std::vector<TitleNewsItem> AllNews(Database& db) {
 
 GetTitleDataResult Serve(const Call& call, const GetTitleDataRequest&) {
     GetTitleDataResult result;
-    for (const auto& [key, value] : call.db.All<std::tuple<std::string, std::string>>("SELECT key, value FROM title_data")) {
+    for (const auto& [key, value] :
+         call.db.All<std::tuple<std::string, std::string>>("SELECT key, value FROM title_data")) {
         result.Data[key] = value;
     }
     return result;

@@ -41,10 +41,14 @@ std::string WithoutEmail(std::string_view save) {
 
 }  // namespace
 
-void WriteUserData(Database& db, const Account& account, const std::string& key, const std::string& value, bool isPublic) {
+void WriteUserData(Database& db, const Account& account, const std::string& key, const std::string& value,
+                   bool isPublic) {
     RequireName(key, kLongestKey, "The key");
-    if (db.Run("UPDATE user_data SET public = ?, value = ? WHERE account = ? AND key = ?", isPublic, value, account.number, key)) return;
-    RequireValid(db.Get<int>("SELECT count(*) FROM user_data WHERE account = ?", account.number) < kKeysPerAccount, "The account has too many keys.");
+    if (db.Run("UPDATE user_data SET public = ?, value = ? WHERE account = ? AND key = ?", isPublic, value,
+               account.number, key))
+        return;
+    RequireValid(db.Get<int>("SELECT count(*) FROM user_data WHERE account = ?", account.number) < kKeysPerAccount,
+                 "The account has too many keys.");
     db.Run("INSERT INTO user_data VALUES (?, ?, ?, ?)", account.number, key, isPublic, value);
 }
 

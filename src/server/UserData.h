@@ -6,7 +6,8 @@
 // The texts that players keep here, their saves above all.
 namespace tarnwick::server {
 
-void WriteUserData(Database& db, const Account& account, const std::string& key, const std::string& value, bool isPublic);
+void WriteUserData(Database& db, const Account& account, const std::string& key, const std::string& value,
+                   bool isPublic);
 std::optional<std::string> ReadUserData(Database& db, const Account& account, const std::string& key);
 
 // As of the last save; 0 without one.

@@ -17,7 +17,8 @@ std::optional<std::string> UnlessEmpty(const std::string& text) {
 
 UserAccountInfo Describe(const Call& call, const std::string& masterId) {
     const Account account = AccountByMasterId(call, masterId);
-    UserAccountInfo info{.PlayFabId = account.masterId, .TitleInfo = {UnlessEmpty(account.displayName), TitlePlayerKey(account.titleId)}};
+    UserAccountInfo info{.PlayFabId = account.masterId,
+                         .TitleInfo = {UnlessEmpty(account.displayName), TitlePlayerKey(account.titleId)}};
     if (account.number != call.caller.number) return info;
 
     const auto [username, email] = call.db.Get<std::tuple<std::string, std::string>>(
@@ -32,7 +33,8 @@ UserAccountInfo Describe(const Call& call, const std::string& masterId) {
 Account CreateAccount(Database& db, DateTime now) {
     const auto number = db.Get<int64_t>("INSERT INTO accounts (energy_counted_at) VALUES (?) RETURNING number", now);
     const Account account{number, PublicId(IdKind::Master, number), PublicId(IdKind::Title, number)};
-    db.Run("UPDATE accounts SET master_id = ?, title_id = ? WHERE number = ?", account.masterId, account.titleId, number);
+    db.Run("UPDATE accounts SET master_id = ?, title_id = ? WHERE number = ?", account.masterId, account.titleId,
+           number);
     return account;
 }
 
@@ -65,7 +67,9 @@ Account AccountByEntity(Database& db, const EntityKey& entity) {
 
 void RequireEmail(const std::string& address) {
     // An address goes into a mail's header, where these would name further recipients.
-    const auto isUnsafe = [](unsigned char byte) { return byte <= ' ' || Contains(std::string_view("\"(),:;<>[\\]\x7F"), byte); };
+    const auto isUnsafe = [](unsigned char byte) {
+        return byte <= ' ' || Contains(std::string_view("\"(),:;<>[\\]\x7F"), byte);
+    };
     const auto halves = Split(address, '@');
     Require(address.size() <= kLongestEmail && halves.size() == 2 && !halves[0].empty() && !halves[1].empty() &&
                 std::ranges::none_of(address, isUnsafe),

@@ -22,13 +22,15 @@ constexpr size_t kLongestUsername = 20;
 
 void RequireUsername(const std::string& username) {
     const auto isAllowed = [](unsigned char byte) { return byte < 0x80 && std::isalnum(byte); };
-    RequireValid(username.size() >= kShortestUsername && username.size() <= kLongestUsername && std::ranges::all_of(username, isAllowed),
+    RequireValid(username.size() >= kShortestUsername && username.size() <= kLongestUsername &&
+                     std::ranges::all_of(username, isAllowed),
                  fmt::format("A username is {} to {} letters and digits.", kShortestUsername, kLongestUsername));
 }
 
 // The account's number and its password's hash.
 std::tuple<int64_t, std::string> CredentialsOf(Database& db, const std::string& username) {
-    const auto row = db.Find<std::tuple<int64_t, std::string>>("SELECT number, password_hash FROM accounts WHERE username = ?", username);
+    const auto row = db.Find<std::tuple<int64_t, std::string>>(
+        "SELECT number, password_hash FROM accounts WHERE username = ?", username);
     Require(row.has_value(), ErrorCode::AccountNotFound, "There is no account with that username.");
     return *row;
 }
@@ -45,7 +47,8 @@ std::optional<int64_t> FindGoogleAccount(Database& db, const std::string& google
 }
 
 void LinkGoogle(Database& db, const Account& account, const std::string& googleId) {
-    const int linked = db.Run("UPDATE accounts SET google_id = ? WHERE number = ? AND google_id IS NULL", googleId, account.number);
+    const int linked =
+        db.Run("UPDATE accounts SET google_id = ? WHERE number = ? AND google_id IS NULL", googleId, account.number);
     Require(linked == 1, ErrorCode::AccountAlreadyLinked, "This account is already linked to Google.");
 }
 
@@ -65,12 +68,15 @@ Account GuestAccount(Database& db, const std::string& deviceId, bool create, Dat
 
 void RequirePassword(const std::string& password, size_t longest) {
     const size_t length = CountCharacters(password);
-    RequireValid(length >= kShortestPassword && length <= longest, fmt::format("A password is {} to {} characters long.", kShortestPassword, longest));
+    RequireValid(length >= kShortestPassword && length <= longest,
+                 fmt::format("A password is {} to {} characters long.", kShortestPassword, longest));
 }
 
 LoginResult Serve(const Visit& visit, const LoginWithCustomIDRequest& request) {
     Database& db = visit.db;
-    return db.Transact([&] { return OpenSession(db, GuestAccount(db, request.CustomId, request.CreateAccount, visit.now), visit.now); });
+    return db.Transact([&] {
+        return OpenSession(db, GuestAccount(db, request.CustomId, request.CreateAccount, visit.now), visit.now);
+    });
 }
 
 LoginResult Serve(const Visit& visit, const RegisterPlayFabUserRequest& request) {
@@ -81,10 +87,13 @@ LoginResult Serve(const Visit& visit, const RegisterPlayFabUserRequest& request)
 
     Database& db = visit.db;
     return db.Transact([&] {
-        Require(!db.Has("SELECT 1 FROM accounts WHERE email = ?", request.Email), ErrorCode::EmailAddressNotAvailable, "That e-mail address is taken.");
-        Require(!db.Has("SELECT 1 FROM accounts WHERE username = ?", request.Username), ErrorCode::UsernameNotAvailable, "That username is taken.");
+        Require(!db.Has("SELECT 1 FROM accounts WHERE email = ?", request.Email), ErrorCode::EmailAddressNotAvailable,
+                "That e-mail address is taken.");
+        Require(!db.Has("SELECT 1 FROM accounts WHERE username = ?", request.Username), ErrorCode::UsernameNotAvailable,
+                "That username is taken.");
         const Account account = CreateAccount(db, visit.now);
-        db.Run("UPDATE accounts SET username = ?, email = ?, password_hash = ? WHERE number = ?", request.Username, request.Email, hash, account.number);
+        db.Run("UPDATE accounts SET username = ?, email = ?, password_hash = ? WHERE number = ?", request.Username,
+               request.Email, hash, account.number);
         if (request.DisplayName) SetDisplayName(db, account, *request.DisplayName);
         return OpenSession(db, account, visit.now);
     });
@@ -96,7 +105,8 @@ LoginResult Serve(const Visit& visit, const LoginWithPlayFabRequest& request) {
     const bool matches = PasswordMatches(request.Password, std::get<std::string>(checked));
     return db.Transact([&] {
         // The password may have been replaced while it was being checked.
-        Require(matches && CredentialsOf(db, request.Username) == checked, ErrorCode::InvalidUsernameOrPassword, "The username or the password is wrong.");
+        Require(matches && CredentialsOf(db, request.Username) == checked, ErrorCode::InvalidUsernameOrPassword,
+                "The username or the password is wrong.");
         return OpenSession(db, AccountByNumber(db, std::get<int64_t>(checked)), visit.now);
     });
 }
@@ -105,7 +115,8 @@ LoginResult Serve(const Visit& visit, const LoginWithGoogleAccountRequest& reque
     const std::string googleId = VerifiedGoogleId(visit, request.ServerAuthCode);
     Database& db = visit.db;
     return db.Transact([&] {
-        if (const auto number = FindGoogleAccount(db, googleId)) return OpenSession(db, AccountByNumber(db, *number), visit.now);
+        if (const auto number = FindGoogleAccount(db, googleId))
+            return OpenSession(db, AccountByNumber(db, *number), visit.now);
         Require(request.CreateAccount, ErrorCode::AccountNotFound, "No account is linked to that Google account.");
         const Account account = CreateAccount(db, visit.now);
         LinkGoogle(db, account, googleId);
@@ -119,7 +130,8 @@ EmptyResult Serve(const Visit& visit, const LinkGoogleAccountRequest& request) {
     const std::string googleId = VerifiedGoogleId(visit, request.ServerAuthCode);
     db.Transact([&] {
         const Account caller = Authenticate(db, visit.ticket, visit.now);
-        Require(FindGoogleAccount(db, googleId).value_or(caller.number) == caller.number, ErrorCode::LinkedAccountAlreadyClaimed, "That Google account is linked to another player.");
+        Require(FindGoogleAccount(db, googleId).value_or(caller.number) == caller.number,
+                ErrorCode::LinkedAccountAlreadyClaimed, "That Google account is linked to another player.");
         LinkGoogle(db, caller, googleId);
     });
     return {};

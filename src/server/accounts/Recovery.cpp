@@ -65,7 +65,8 @@ WireReply FormPage(int status, std::string_view message, const std::string& toke
 WireReply ExpiredPage() { return Page(410, "This link has expired or has been used. Ask for a new one in the game."); }
 
 std::optional<int64_t> FindRecovery(const Visit& visit, const std::string& token) {
-    return visit.db.Find<int64_t>("SELECT account FROM recoveries WHERE token_digest = ? AND expires_at > ?", Digest(token), visit.now);
+    return visit.db.Find<int64_t>("SELECT account FROM recoveries WHERE token_digest = ? AND expires_at > ?",
+                                  Digest(token), visit.now);
 }
 
 bool IsLive(const Visit& visit, const std::string& token) {
@@ -88,7 +89,8 @@ void Post(const Visit& visit, const std::string& mail) {
         return;
     }
     std::filesystem::create_directories(options.outboxFolder);
-    WriteFileAtomically(fmt::format("{}/{:.0f}-{:.8}.eml", options.outboxFolder, visit.now.ToUnixSeconds(), NewToken()), mail);
+    WriteFileAtomically(fmt::format("{}/{:.0f}-{:.8}.eml", options.outboxFolder, visit.now.ToUnixSeconds(), NewToken()),
+                        mail);
 }
 
 }  // namespace
@@ -99,12 +101,15 @@ EmptyResult Serve(const Visit& visit, const SendAccountRecoveryEmailRequest& req
 
     const std::string token = NewToken();
     const auto [account, username, email] = visit.db.Transact([&] {
-        const auto row = visit.db.Find<std::tuple<int64_t, std::string, std::string>>("SELECT number, username, email FROM accounts WHERE email = ?", request.Email);
+        const auto row = visit.db.Find<std::tuple<int64_t, std::string, std::string>>(
+            "SELECT number, username, email FROM accounts WHERE email = ?", request.Email);
         Require(row.has_value(), ErrorCode::AccountNotFound, "No account has that e-mail address.");
-        visit.db.Run("REPLACE INTO recoveries VALUES (?, ?, ?)", std::get<int64_t>(*row), Digest(token), visit.now.AddSeconds(kLinkLifetime));
+        visit.db.Run("REPLACE INTO recoveries VALUES (?, ?, ?)", std::get<int64_t>(*row), Digest(token),
+                     visit.now.AddSeconds(kLinkLifetime));
         return *row;
     });
-    Post(visit, fmt::format(kMail, visit.options.mailSender, email, username, visit.options.publicUrl(), kRecoveryPath, token));
+    Post(visit, fmt::format(kMail, visit.options.mailSender, email, username, visit.options.publicUrl(), kRecoveryPath,
+                            token));
     return {};
 }
 

@@ -25,17 +25,21 @@ Session SessionOf(Database& db, const std::string& ticket) {
 }
 
 void RequireNotBanned(Database& db, int64_t account) {
-    Require(!db.Get<bool>("SELECT banned FROM accounts WHERE number = ?", account), ErrorCode::AccountBanned, "This account is banned.");
+    Require(!db.Get<bool>("SELECT banned FROM accounts WHERE number = ?", account), ErrorCode::AccountBanned,
+            "This account is banned.");
 }
 
 }  // namespace
 
 LoginResult OpenSession(Database& db, const Account& account, DateTime now) {
     RequireNotBanned(db, account.number);
-    db.Run("DELETE FROM sessions WHERE number IN (SELECT number FROM sessions WHERE account = ? ORDER BY used_at DESC, number DESC LIMIT -1 OFFSET ?)",
-           account.number, kSessionsPerAccount - 1);
+    db.Run(
+        "DELETE FROM sessions WHERE number IN (SELECT number FROM sessions WHERE account = ? ORDER BY used_at DESC, "
+        "number DESC LIMIT -1 OFFSET ?)",
+        account.number, kSessionsPerAccount - 1);
     const std::string ticket = NewToken();
-    db.Run("INSERT INTO sessions (ticket_digest, account, used_at) VALUES (?, ?, ?)", Digest(ticket), account.number, now);
+    db.Run("INSERT INTO sessions (ticket_digest, account, used_at) VALUES (?, ?, ?)", Digest(ticket), account.number,
+           now);
     return {account.masterId, ticket, {TitlePlayerKey(account.titleId)}};
 }
 

@@ -35,7 +35,8 @@ std::string TakeAnnouncement(const Call& call, int64_t guild, const std::string&
                    SELECT number FROM unannounced_changes WHERE guild = ? AND made_by = ? AND joined = ? AND made_at > ?
                    ORDER BY name = ? DESC, number LIMIT 1)
                RETURNING name)",
-            guild, call.caller.number, static_cast<int>(change), call.now.AddSeconds(-kSecondsToAnnounce), *claimedName);
+            guild, call.caller.number, static_cast<int>(change), call.now.AddSeconds(-kSecondsToAnnounce),
+            *claimedName);
         if (!name) break;
         if (name->empty()) RequireName(*claimedName, kLongestDisplayName, "The player's name");
         return Announcement(change, name->empty() ? *claimedName : *name);
@@ -67,9 +68,14 @@ void ExpectAnnouncement(const Call& call, int64_t guild, const Account& member, 
 }
 
 void AddChatLine(const Call& call, int64_t guild, const GuildChatMessage& line) {
-    const std::string text = line.sender == kDefaultAccountMasterId ? TakeAnnouncement(call, guild, line.message) : OwnText(call, guild, line);
-    call.db.Run("INSERT INTO chat (guild, sender, message, written_at) VALUES (?, ?, ?, ?)", guild, line.sender, text, WrittenAt(call, line));
-    call.db.Run("DELETE FROM chat WHERE number IN (SELECT number FROM chat WHERE guild = ? ORDER BY number DESC LIMIT -1 OFFSET ?)", guild, kLinesKept);
+    const std::string text = line.sender == kDefaultAccountMasterId ? TakeAnnouncement(call, guild, line.message)
+                                                                    : OwnText(call, guild, line);
+    call.db.Run("INSERT INTO chat (guild, sender, message, written_at) VALUES (?, ?, ?, ?)", guild, line.sender, text,
+                WrittenAt(call, line));
+    call.db.Run(
+        "DELETE FROM chat WHERE number IN (SELECT number FROM chat WHERE guild = ? ORDER BY number DESC LIMIT -1 "
+        "OFFSET ?)",
+        guild, kLinesKept);
 }
 
 std::vector<GuildChatMessage> ReadChat(Database& db, int64_t guild) {

@@ -8,7 +8,8 @@
 namespace tarnwick::server {
 namespace {
 
-constexpr std::pair<Role, const char*> kRoleIds[] = {{Role::Admin, kAdminsRole}, {Role::Officer, kOfficersRole}, {Role::Member, kMembersRole}};
+constexpr std::pair<Role, const char*> kRoleIds[] = {
+    {Role::Admin, kAdminsRole}, {Role::Officer, kOfficersRole}, {Role::Member, kMembersRole}};
 
 Role RoleNamed(const std::string& roleId) {
     for (const auto& [role, id] : kRoleIds) {
@@ -36,9 +37,11 @@ bool RemoveApplication(Database& db, int64_t guild, const Account& applicant) {
 
 GroupInfo Serve(const Call& call, const CreateGroupRequest& request) {
     Database& db = call.db;
-    RequireRight(request.Entity.Id.empty() || request.Entity.Id == call.caller.titleId, "Players found guilds only for themselves.");
+    RequireRight(request.Entity.Id.empty() || request.Entity.Id == call.caller.titleId,
+                 "Players found guilds only for themselves.");
     RequireName(request.GroupName, kMaxGuildNameLength, "The guild's name");
-    Require(!db.Has("SELECT 1 FROM guilds WHERE name = ?", request.GroupName), ErrorCode::GroupNameNotAvailable, "A guild of that name exists.");
+    Require(!db.Has("SELECT 1 FROM guilds WHERE name = ?", request.GroupName), ErrorCode::GroupNameNotAvailable,
+            "A guild of that name exists.");
 
     const auto guild = db.Get<int64_t>("INSERT INTO guilds (name) VALUES (?) RETURNING number", request.GroupName);
     const std::string id = PublicId(IdKind::Guild, guild);
@@ -70,7 +73,8 @@ ListMembershipResult Serve(const Call& call, const ListMembershipRequest& reques
     const std::vector<Row> guilds =
         account.titleId == kDefaultAccountTitleId
             ? call.db.All<Row>("SELECT id, name FROM guilds ORDER BY number")
-            : call.db.All<Row>("SELECT id, name FROM members JOIN guilds ON guilds.number = guild WHERE account = ?", account.number);
+            : call.db.All<Row>("SELECT id, name FROM members JOIN guilds ON guilds.number = guild WHERE account = ?",
+                               account.number);
     ListMembershipResult result;
     for (const auto& [id, name] : guilds) result.Groups.push_back({GroupKey(id), name});
     return result;
@@ -81,7 +85,8 @@ ListGroupMembersResult Serve(const Call& call, const ListGroupMembersRequest& re
     ListGroupMembersResult result;
     for (const auto& [role, roleId] : kRoleIds) {
         RoleMembers entry{roleId};
-        if (role == Role::Member) entry.Members.push_back(ToEntity(AccountByMasterId(call.db, kDefaultAccountMasterId)));
+        if (role == Role::Member)
+            entry.Members.push_back(ToEntity(AccountByMasterId(call.db, kDefaultAccountMasterId)));
         for (const Account& member : MembersInRole(call.db, guild, role)) entry.Members.push_back(ToEntity(member));
         if (!entry.Members.empty()) result.Members.push_back(std::move(entry));
     }
@@ -91,7 +96,8 @@ ListGroupMembersResult Serve(const Call& call, const ListGroupMembersRequest& re
 ListGroupApplicationsResult Serve(const Call& call, const ListGroupApplicationsRequest& request) {
     const int64_t guild = GuildWhereCallerIs(Role::Officer, call, request.Group.Id);
     ListGroupApplicationsResult result;
-    for (const auto account : call.db.All<int64_t>("SELECT account FROM applications WHERE guild = ? ORDER BY number", guild)) {
+    for (const auto account :
+         call.db.All<int64_t>("SELECT account FROM applications WHERE guild = ? ORDER BY number", guild)) {
         result.Applications.push_back({ToEntity(AccountByNumber(call.db, account))});
     }
     return result;
@@ -100,7 +106,8 @@ ListGroupApplicationsResult Serve(const Call& call, const ListGroupApplicationsR
 EmptyResult Serve(const Call& call, const AcceptGroupApplicationRequest& request) {
     const int64_t guild = GuildWhereCallerIs(Role::Officer, call, request.Group.Id);
     const Account applicant = AccountByEntity(call.db, request.Entity);
-    Require(RemoveApplication(call.db, guild, applicant), ErrorCode::ApplicationNotFound, "That player has not applied.");
+    Require(RemoveApplication(call.db, guild, applicant), ErrorCode::ApplicationNotFound,
+            "That player has not applied.");
     Admit(call.db, guild, applicant, Role::Member);
     ExpectAnnouncement(call, guild, applicant, MembershipChange::Joined);
     return {};

@@ -31,7 +31,10 @@ int GuildLevel(int experience) {
 }  // namespace
 
 Guild::Guild(Database& db, int64_t number)
-    : db(db), number(number), stored(db.Get<std::string>("SELECT state FROM guilds WHERE number = ?", number)), state(FromJson<State>(stored)) {}
+    : db(db),
+      number(number),
+      stored(db.Get<std::string>("SELECT state FROM guilds WHERE number = ?", number)),
+      state(FromJson<State>(stored)) {}
 
 void Guild::Save() {
     const std::string text = ToJson(state);
@@ -40,7 +43,8 @@ void Guild::Save() {
 
 GuildDocument Guild::Document(DateTime now) const {
     GuildDocument view = document;
-    std::tie(view.guildId, view.guildName) = db.Get<std::tuple<std::string, std::string>>("SELECT id, name FROM guilds WHERE number = ?", number);
+    std::tie(view.guildId, view.guildName) =
+        db.Get<std::tuple<std::string, std::string>>("SELECT id, name FROM guilds WHERE number = ?", number);
     view.guildSize = CountPlayers(db, number);
     if (!view.guildBossLock.empty() && !IsBossLocked(now)) view.guildBossLock = kReleaseBossLock;
     return view;
@@ -53,7 +57,8 @@ void Guild::EditDetails(const GuildCall& details) {
     document.guildRequirement = details.SetGuildRequirement.value_or(document.guildRequirement);
     RequireText(document.guildMessage, kMaxGuildDetailLength, "The guild's message");
     RequireText(document.guildDescription, kMaxGuildDetailLength, "The guild's description");
-    RequireValid(document.guildRequirement >= 0 && document.guildRequirement <= kMaxGuildRequirement, "The hero level requirement is 0 to 100.");
+    RequireValid(document.guildRequirement >= 0 && document.guildRequirement <= kMaxGuildRequirement,
+                 "The hero level requirement is 0 to 100.");
 }
 
 void Guild::CatchUp(DateTime now) {
@@ -77,13 +82,16 @@ void Guild::PayForBoss() {
 bool Guild::Donate(int experience, DateTime now) {
     RequireValid(experience >= 0, "A donation cannot be negative.");
     CatchUp(now);
-    if (experience > kDailyDonationLimit - state.donatedToday || experience > kLargestInt - document.guildXp) return false;
+    if (experience > kDailyDonationLimit - state.donatedToday || experience > kLargestInt - document.guildXp)
+        return false;
     state.donatedToday += experience;
     document.guildXp += experience;
     return true;
 }
 
-bool Guild::IsBossLocked(DateTime now) const { return state.bossFighter != 0 && now - state.bossLockedAt < kBossLockSeconds; }
+bool Guild::IsBossLocked(DateTime now) const {
+    return state.bossFighter != 0 && now - state.bossLockedAt < kBossLockSeconds;
+}
 
 bool Guild::TakeBossLock(const Account& member, DateTime stamp, DateTime now) {
     CatchUp(now);
@@ -100,7 +108,8 @@ void Guild::ReleaseBossLock(const Account& member) {
 
 void Guild::DamageBoss(const Account& member, int level, double damage, DateTime now) {
     RequireValid(damage >= 0 && damage <= kLargestInt, "No fight deals that damage.");
-    Require(IsBossLocked(now) && state.bossFighter == member.number, ErrorCode::BossLockNotHeld, "Only the member who holds the boss can damage it.");
+    Require(IsBossLocked(now) && state.bossFighter == member.number, ErrorCode::BossLockNotHeld,
+            "Only the member who holds the boss can damage it.");
     if (level != document.guildBossLevel) return;
     document.guildBossHp -= RoundToInt(damage);
     if (document.guildBossHp <= 0) SetBossLevel(std::min(level + 1, kHighestBossLevel));
@@ -111,21 +120,25 @@ void Guild::SetBossLevel(int level) {
     document.guildBossHp = level * kGuildBossHpPerLevel;
 }
 
-int Guild::TalentRank(int talent) const { return talent < std::ssize(document.guildTalents) ? document.guildTalents[talent] : 0; }
+int Guild::TalentRank(int talent) const {
+    return talent < std::ssize(document.guildTalents) ? document.guildTalents[talent] : 0;
+}
 
 void Guild::RaiseTalent(const GuildTalentRaise& raise) {
     RequireValid(raise.Id >= 0 && raise.Id < kTalentCount, "There is no such talent.");
     if (TalentRank(raise.Id) >= std::min(raise.MaxRank, kHighestTalentRank)) return;
 
     std::vector<int>& ranks = document.guildTalents;
-    Require(std::accumulate(ranks.begin(), ranks.end(), 0) < GuildLevel(document.guildXp), ErrorCode::NoTalentPoints, "The guild has no talent point to spend.");
+    Require(std::accumulate(ranks.begin(), ranks.end(), 0) < GuildLevel(document.guildXp), ErrorCode::NoTalentPoints,
+            "The guild has no talent point to spend.");
     if (raise.Id >= std::ssize(ranks)) ranks.resize(raise.Id + 1);
     ++ranks[raise.Id];
 }
 
 void Guild::ResetTalents(DateTime now) {
     const auto lastReset = DateTime::Parse(document.guildTalentsReset);
-    Require(!lastReset || now > lastReset->AddDays(kDaysBetweenTalentResets), ErrorCode::TalentsResetTooSoon, "Talents can be reset once a week.");
+    Require(!lastReset || now > lastReset->AddDays(kDaysBetweenTalentResets), ErrorCode::TalentsResetTooSoon,
+            "Talents can be reset once a week.");
     document.guildTalents.assign(document.guildTalents.size(), 0);
     document.guildTalentsReset = now.ToString();
 }

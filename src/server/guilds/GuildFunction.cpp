@@ -34,16 +34,19 @@ public:
 
 private:
     bool EditsDetails() const {
-        return request.SetGuildMessage || request.SetGuildPrivacy || request.SetGuildDescription || request.SetGuildRequirement;
+        return request.SetGuildMessage || request.SetGuildPrivacy || request.SetGuildDescription ||
+               request.SetGuildRequirement;
     }
 
     std::optional<Role> RoleNeeded() const {
         if (request.AddDefaultMember) return Role::Admin;
-        if (EditsDetails() || request.AcceptGuildApplication || request.SetGuildTalent || request.ResetGuildTalents || request.SetGuildTalentsReset) {
+        if (EditsDetails() || request.AcceptGuildApplication || request.SetGuildTalent || request.ResetGuildTalents ||
+            request.SetGuildTalentsReset) {
             return Role::Officer;
         }
-        if (request.SetGuildId || request.SetGuildName || request.SetGuildSize || request.AddGuildXp || request.ResetDaily ||
-            request.ResetWeekly || request.SetGuildTime || request.RemoveGuildMember || request.RemoveBossHp || request.SetBossLock) {
+        if (request.SetGuildId || request.SetGuildName || request.SetGuildSize || request.AddGuildXp ||
+            request.ResetDaily || request.ResetWeekly || request.SetGuildTime || request.RemoveGuildMember ||
+            request.RemoveBossHp || request.SetBossLock) {
             return Role::Member;
         }
         return std::nullopt;
@@ -71,12 +74,14 @@ private:
     void ChangeMembers() {
         if (request.AddGuildMember) RequireIsCaller(*request.AddGuildMember);
         if (request.AddDefaultMember) {
-            RequireValid(AccountOf(*request.AddDefaultMember).masterId == kDefaultAccountMasterId, "That is not the default account.");
+            RequireValid(AccountOf(*request.AddDefaultMember).masterId == kDefaultAccountMasterId,
+                         "That is not the default account.");
         } else if (request.AddGuildMember) {
             JoinOrApply();
         }
         if (request.AcceptGuildApplication) {
-            Require(RoleOf(AccountOf(*request.AcceptGuildApplication)).has_value(), ErrorCode::ApplicationNotFound, "That player has not been accepted.");
+            Require(RoleOf(AccountOf(*request.AcceptGuildApplication)).has_value(), ErrorCode::ApplicationNotFound,
+                    "That player has not been accepted.");
         }
         if (request.RemoveGuildMember) Remove(AccountOf(*request.RemoveGuildMember));
     }
@@ -84,11 +89,13 @@ private:
     void JoinOrApply() {
         RequireGuildless(db, call.caller);
         const GuildDocument document = guild.Document(call.now);
-        Require(document.guildRequirement == 0 || HeroLevel(db, call.caller) >= document.guildRequirement, ErrorCode::HeroLevelTooLow, "The guild asks for a higher hero level.");
+        Require(document.guildRequirement == 0 || HeroLevel(db, call.caller) >= document.guildRequirement,
+                ErrorCode::HeroLevelTooLow, "The guild asks for a higher hero level.");
 
         onlyApplied = !document.guildPrivacy || document.guildSize >= kMaxGuildPlayers;
         if (onlyApplied) {
-            db.Run("INSERT OR IGNORE INTO applications (guild, account) VALUES (?, ?)", guild.Number(), call.caller.number);
+            db.Run("INSERT OR IGNORE INTO applications (guild, account) VALUES (?, ?)", guild.Number(),
+                   call.caller.number);
             return;
         }
         // First, so that the newcomer is not paid for last week's boss.
@@ -101,7 +108,8 @@ private:
         const auto role = RoleOf(member);
         RequireValid(role.has_value(), "That player is not in the guild.");
         RequireRight(role != Role::Admin, "The Admin cannot leave the guild.");
-        RequireRight(member.number == call.caller.number || RoleOf(call.caller) > role, "Only a higher role can remove a member.");
+        RequireRight(member.number == call.caller.number || RoleOf(call.caller) > role,
+                     "Only a higher role can remove a member.");
         Dismiss(db, member);
         ExpectAnnouncement(call, guild.Number(), member, MembershipChange::Left);
     }

@@ -35,7 +35,9 @@ void RequireGuildless(Database& db, const Account& account) {
 
 std::vector<Account> MembersInRole(Database& db, int64_t guild, Role role) {
     std::vector<Account> members;
-    for (const auto account : db.All<int64_t>("SELECT account FROM members WHERE guild = ? AND role = ? ORDER BY number", guild, static_cast<int>(role))) {
+    for (const auto account :
+         db.All<int64_t>("SELECT account FROM members WHERE guild = ? AND role = ? ORDER BY number", guild,
+                         static_cast<int>(role))) {
         members.push_back(AccountByNumber(db, account));
     }
     return members;
@@ -43,12 +45,15 @@ std::vector<Account> MembersInRole(Database& db, int64_t guild, Role role) {
 
 Account AdminOf(Database& db, int64_t guild) { return MembersInRole(db, guild, Role::Admin).at(0); }
 
-int CountPlayers(Database& db, int64_t guild) { return db.Get<int>("SELECT count(*) FROM members WHERE guild = ?", guild); }
+int CountPlayers(Database& db, int64_t guild) {
+    return db.Get<int>("SELECT count(*) FROM members WHERE guild = ?", guild);
+}
 
 void Admit(Database& db, int64_t guild, const Account& account, Role role) {
     RequireGuildless(db, account);
     Require(CountPlayers(db, guild) < kMaxGuildPlayers, ErrorCode::GuildIsFull, "The guild is full.");
-    db.Run("INSERT INTO members (guild, account, role) VALUES (?, ?, ?)", guild, account.number, static_cast<int>(role));
+    db.Run("INSERT INTO members (guild, account, role) VALUES (?, ?, ?)", guild, account.number,
+           static_cast<int>(role));
     db.Run("DELETE FROM applications WHERE guild = ? AND account = ?", guild, account.number);
 }
 
@@ -60,14 +65,17 @@ void Dismiss(Database& db, const Account& account) { db.Run("DELETE FROM members
 
 void Disband(Database& db, int64_t guild) {
     // The guild's place on the leaderboard is its Admin's entry, which nobody would update again.
-    db.Run("DELETE FROM scores WHERE account = ? AND statistic = ?", AdminOf(db, guild).number, kGuildBossLevelStatistic);
+    db.Run("DELETE FROM scores WHERE account = ? AND statistic = ?", AdminOf(db, guild).number,
+           kGuildBossLevelStatistic);
     db.Run("DELETE FROM guilds WHERE number = ?", guild);
 }
 
 void HandOnGuildOf(Database& db, const Account& account) {
     const auto seat = FindSeat(db, account.number);
     if (!seat || seat->role != Role::Admin) return;
-    const auto heir = db.Find<int64_t>("SELECT account FROM members WHERE guild = ? AND account != ? ORDER BY role DESC, number LIMIT 1", seat->guild, account.number);
+    const auto heir = db.Find<int64_t>(
+        "SELECT account FROM members WHERE guild = ? AND account != ? ORDER BY role DESC, number LIMIT 1", seat->guild,
+        account.number);
     heir ? SetRole(db, AccountByNumber(db, *heir), Role::Admin) : Disband(db, seat->guild);
 }
 

@@ -42,8 +42,11 @@ void Query::Read(DateTime& value) { value = DateTime::FromUnixSeconds(statement.
 Database::Database(const std::string& path) {
     CreatePrivately(path);
     try {
-        connection = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, kBusyMilliseconds);
-        RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA cache_size = -65536");
+        connection =
+            std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, kBusyMilliseconds);
+        RunScript(
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA cache_size = "
+            "-65536");
     } catch (const SQLite::Exception& failure) {
         throw std::runtime_error("Cannot open the database " + path + ": " + failure.what());
     }

@@ -100,7 +100,7 @@ public:
     template <class Row, class... Values>
     std::optional<Row> Find(Sql sql, const Values&... values) {
         std::vector<Row> rows = All<Row>(sql, values...);
-        return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+        return rows.empty() ? std::nullopt : std::optional<Row>(std::move(rows.front()));
     }
 
     // For a statement that always gives a row.

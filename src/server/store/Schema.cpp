@@ -116,11 +116,13 @@ bool EnsureSchema(Database& db) {
     const int version = db.Get<int>("PRAGMA user_version");
     if (version == kSchemaVersion) return false;
     if (version != 0 || db.Has("SELECT 1 FROM sqlite_schema LIMIT 1")) {
-        throw std::runtime_error(fmt::format("The database has schema version {}; this build knows version {}.", version, kSchemaVersion));
+        throw std::runtime_error(
+            fmt::format("The database has schema version {}; this build knows version {}.", version, kSchemaVersion));
     }
     db.RunScript(kTables);
     // It has no credentials, so nobody can log in as it.
-    db.Run("INSERT INTO accounts (master_id, title_id) VALUES (?, ?)", backend::kDefaultAccountMasterId, backend::kDefaultAccountTitleId);
+    db.Run("INSERT INTO accounts (master_id, title_id) VALUES (?, ?)", backend::kDefaultAccountMasterId,
+           backend::kDefaultAccountTitleId);
     return true;
 }
 
