@@ -58,19 +58,26 @@ Group ReadGroup(const toml::table& table, const std::map<std::string, Rig>& rigs
     return group;
 }
 
-// Whatever leaves the canvas on one side comes back in on the other.
-void Wrap(pugi::xml_node drawing, const Group& group) {
-    SetAttribute(drawing, "id", "tile");
+// Whatever leaves the canvas on one side comes back in on the other. Each piece is repeated where it lies in the
+// stack, or the next tile's ground would cover a tree that leans over the seam.
+void Wrap(pugi::xml_node parent, const Group& group) {
     const int rows = group.tile == "xy" ? 1 : 0;
-    for (int row = -rows; row <= rows; ++row) {
-        for (int column = -1; column <= 1; ++column) {
-            pugi::xml_node copy = drawing.parent().append_child("use");
-            SetAttribute(copy, "href", "#tile");
-            SetAttribute(copy, "transform",
-                         fmt::format("translate({:g} {:g})", column * group.view[2], row * group.view[3]));
+    for (pugi::xml_node piece = parent.first_child(), next; piece; piece = next) {
+        next = piece.next_sibling();
+        if (std::string_view(piece.name()) == "g" && !piece.attribute("transform")) {
+            Wrap(piece, group);
+            continue;
         }
+        for (int row = -rows; row <= rows; ++row) {
+            for (int column = -1; column <= 1; ++column) {
+                pugi::xml_node moved = parent.insert_child_before("g", piece);
+                SetAttribute(moved, "transform",
+                             fmt::format("translate({:g} {:g})", column * group.view[2], row * group.view[3]));
+                moved.append_copy(piece);
+            }
+        }
+        parent.remove_child(piece);
     }
-    drawing.parent().child("defs").append_move(drawing);
 }
 
 pugi::xml_document Draw(Drawings& drawings, const Group& group, const toml::node& sheet) {
@@ -100,6 +107,16 @@ std::string PosedText(const pugi::xml_document& drawing, const Rig* rig, size_t 
     return text.str();
 }
 
+// A portrait stands on nothing, so it casts no shadow, and has no other layer to leave room for.
+std::string PortraitText(const pugi::xml_document& drawing, const Rig* rig) {
+    pugi::xml_document figure;
+    figure.reset(drawing);
+    while (const auto shadow = figure.select_node("//*[@data-joint='shadow']").node())
+        shadow.parent().remove_child(shadow);
+    for (const auto& masked : figure.select_nodes("//*[@mask]")) masked.node().remove_attribute("mask");
+    return PosedText(figure, rig, 0);
+}
+
 void AddSheet(const Group& group, const std::string& name, const pugi::xml_document& drawing,
               std::vector<Sprite>& sprites) {
     const auto pixels = [&](double units) { return static_cast<int>(std::lround(units * group.density)); };
@@ -114,7 +131,7 @@ void AddSheet(const Group& group, const std::string& name, const pugi::xml_docum
         sprites.push_back(std::move(sprite));
     }
     if (group.portraits) {
-        sprites.push_back({{PosedText(drawing, group.rig, 0), kIconPixels, kIconPixels, Finish::Fit},
+        sprites.push_back({{PortraitText(drawing, group.rig), kIconPixels, kIconPixels, Finish::Fit},
                            kIconDensity,
                            {{*group.portraits + name}}});
     }
