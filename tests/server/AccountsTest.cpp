@@ -1,0 +1,150 @@
+#include <filesystem>
+
+#include "backend/GuildDocument.h"
+#include "backend/TitleData.h"
+#include "server/ServiceFixture.h"
+
+namespace tarnwick::server {
+namespace {
+
+const RegisterPlayFabUserRequest kHero{"hero@example.org", "Hero", "Hero", "long secret"};
+
+class Accounts : public ServiceFixture {
+protected:
+    // Asks for a recovery mail and takes the token from it.
+    std::string RecoveryToken() {
+        Stranger().Ask(SendAccountRecoveryEmailRequest{"HERO@example.org"});
+        const auto file = std::filesystem::directory_iterator(folder.Path() + "/outbox")->path();
+        const std::string mail = ReadFile(file).value();
+        std::filesystem::remove(file);
+        EXPECT_THAT(mail, HasSubstr("\nTo: hero@example.org\n"));
+        const std::string link = "https://example.org/recover?token=";
+        return mail.substr(mail.find(link) + link.size(), 64);
+    }
+};
+OVER_BOTH_LINES(Accounts);
+
+TEST_P(Accounts, ADeviceAlwaysFindsItsOwnGuestAccount) {
+    EXPECT_EQ(Refused(Stranger(), LoginWithCustomIDRequest{"device of Ann", false}), "AccountNotFound");
+    const User ann = Guest("Ann");
+    EXPECT_EQ(Guest("Ann").id, ann.id);
+    EXPECT_NE(Guest("Bob").id, ann.id);
+    EXPECT_EQ(service.Operator().FindOrCreateGuest("device of Ann"), ann.id);
+    EXPECT_NE(Guest(kDefaultAccountMasterId).id, kDefaultAccountMasterId);
+    EXPECT_EQ(Refused(Stranger(), LoginWithCustomIDRequest{"", true}), "InvalidParams");
+    EXPECT_EQ(Refused(Stranger(), LoginWithPlayFabRequest{"", ""}), "AccountNotFound");
+}
+
+TEST_P(Accounts, RegistersAndLogsInByName) {
+    const User hero = LogIn(Connect(), kHero);
+    EXPECT_EQ(LogIn(Connect(), LoginWithPlayFabRequest{"hero", "long secret"}).id, hero.id);
+    EXPECT_EQ(Refused(Stranger(), LoginWithPlayFabRequest{"hero", "Long secret"}), "InvalidUsernameOrPassword");
+
+    const std::pair<RegisterPlayFabUserRequest, const char*> refusals[] = {
+        {{"HERO@example.org", "Other", "Other", "long secret"}, "EmailAddressNotAvailable"},
+        {{"other@example.org", "hERO", "Other", "long secret"}, "UsernameNotAvailable"},
+        {{"other@", "Other", "Other", "long secret"}, "InvalidEmailAddress"},
+        {{"other@example.org\nBcc: everybody", "Other", "Other", "long secret"}, "InvalidEmailAddress"},
+        {{"other@example.org", "ab", "Other", "long secret"}, "InvalidParams"},
+        {{"other@example.org", "a' OR 1", "Other", "long secret"}, "InvalidParams"},
+        {{"other@example.org", "Other", std::string(33, 'x'), "long secret"}, "InvalidParams"},
+        {{"other@example.org", "Other", "Other", "7 chars"}, "InvalidParams"},
+    };
+    for (const auto& [request, error] : refusals) EXPECT_EQ(Refused(Stranger(), request), error) << ToJson(request);
+}
+
+TEST_P(Accounts, NoSecretIsStoredAsItWasGiven) {
+    const User hero = LogIn(Connect(), kHero);
+    Guest("Ann");
+    const std::string stored = ReadFile(databasePath).value() + ReadFile(databasePath + "-wal").value();
+    EXPECT_NE(stored.find("$argon2id$"), std::string::npos);
+    for (const std::string& secret : {hero.ticket, kHero.Password, std::string("device of Ann")}) {
+        EXPECT_EQ(stored.find(secret), std::string::npos) << secret;
+    }
+}
+
+TEST_P(Accounts, PrivateDetailsGoOnlyToTheirOwner) {
+    const User hero = LogIn(Connect(), kHero);
+    const UserAccountInfo own = hero.Ask(GetAccountInfoRequest{hero.id}).AccountInfo;
+    EXPECT_EQ(own.Username, "Hero");
+    EXPECT_EQ(own.PrivateInfo.Email, "hero@example.org");
+
+    const User ann = Guest("Ann");
+    for (const UserAccountInfo& seen : {ann.Ask(GetAccountInfoRequest{hero.id}).AccountInfo,
+                                        ann.Ask(GetPlayerCombinedInfoRequest{hero.id, {true}}).InfoResultPayload.AccountInfo.value()}) {
+        EXPECT_EQ(seen.TitleInfo.DisplayName, "Hero");
+        EXPECT_EQ(seen.TitleInfo.TitlePlayerAccount.Id, hero.titleId);
+        EXPECT_FALSE(seen.Username || seen.PrivateInfo.Email);
+    }
+}
+
+TEST_P(Accounts, ATicketLastsWhileItIsUsed) {
+    EXPECT_EQ(Refused(Stranger(), GetUserDataRequest{}), "NotAuthenticated");
+    EXPECT_EQ(Refused(Stranger(), GetTimeRequest{}), "NotAuthenticated");
+    const User ann = Guest("Ann");
+    for (int visit = 0; visit < 2; ++visit) {
+        Advance(29 * kDay);
+        EXPECT_EQ(ann.Try(GetUserDataRequest{}), "success");
+    }
+    Advance(30 * kDay);
+    EXPECT_EQ(Refused(ann, GetUserDataRequest{}), "NotAuthenticated");
+    EXPECT_EQ(ann.Ask(GetTimeRequest{}).Time, Now());
+}
+
+TEST_P(Accounts, ABanStopsLoginsAndOpenSessions) {
+    const User ann = Guest("Ann");
+    service.Operator().SetBanned(ann.id, true);
+    EXPECT_EQ(Refused(ann, UpdateUserDataRequest{{{"a", "b"}}}), "AccountBanned");
+    EXPECT_EQ(Refused(Stranger(), LoginWithCustomIDRequest{"device of Ann", true}), "AccountBanned");
+    service.Operator().SetBanned(ann.id, false);
+    EXPECT_EQ(ann.Try(GetUserDataRequest{}), "success");
+}
+
+TEST_P(Accounts, PlayersDeleteOnlyThemselves) {
+    const User ann = Guest("Ann");
+    const User bob = Guest("Bob");
+    bob.Save("{}");
+    EXPECT_EQ(Refused(ann, Function(kDeletePlayerFunction, DeletePlayerParameter{bob.id})), "NotAuthorized");
+    bob.Ask(Function(kDeletePlayerFunction, DeletePlayerParameter{bob.id}));
+    EXPECT_EQ(bob.Try(GetUserDataRequest{}), "NotAuthenticated");
+    EXPECT_EQ(ann.Try(GetUserDataRequest{bob.id}), "AccountNotFound");
+
+    const User reborn = Guest("Bob");
+    EXPECT_NE(reborn.id, bob.id);
+    EXPECT_THAT(reborn.Ask(GetUserDataRequest{}).Data, IsEmpty());
+}
+
+TEST_P(Accounts, GoogleLoginsAndLinksGoThroughTheVerifier) {
+    const User ann = Guest("Ann");
+    EXPECT_EQ(Refused(ann, LinkGoogleAccountRequest{"forged"}), "InvalidGoogleToken");
+    ann.Ask(LinkGoogleAccountRequest{"good ann"});
+    EXPECT_EQ(LogIn(Connect(), LoginWithGoogleAccountRequest{"good ann", true}).id, ann.id);
+    EXPECT_NE(LogIn(Connect(), LoginWithGoogleAccountRequest{"good new", true}).id, ann.id);
+    EXPECT_EQ(Refused(ann, LinkGoogleAccountRequest{"good second"}), "AccountAlreadyLinked");
+    EXPECT_EQ(Refused(Guest("Bob"), LinkGoogleAccountRequest{"good ann"}), "LinkedAccountAlreadyClaimed");
+
+    Service unconfigured(databasePath, {});
+    EXPECT_EQ(User{std::make_shared<Client>(unconfigured.Connect())}.Try(LoginWithGoogleAccountRequest{"good ann", true}), "InvalidGoogleToken");
+}
+
+TEST_P(Accounts, ARecoveryLinkWorksOnceAndForAnHour) {
+    const User hero = LogIn(Connect(), kHero);
+    EXPECT_EQ(Refused(Stranger(), SendAccountRecoveryEmailRequest{"nobody@example.org"}), "AccountNotFound");
+    const std::string stale = RecoveryToken();
+    Advance(kHour);
+    EXPECT_EQ(service.SubmitRecoveryForm(stale, "new secret").status, 410);
+
+    const std::string token = RecoveryToken();
+    EXPECT_THAT(service.ShowRecoveryForm(token).body, HasSubstr("<form"));
+    EXPECT_THAT(service.ShowRecoveryForm("<script>").body, Not(HasSubstr("<script>")));
+    EXPECT_EQ(service.SubmitRecoveryForm(token, "short").status, 400);
+    EXPECT_EQ(service.SubmitRecoveryForm(token, "new secret").status, 200);
+    EXPECT_EQ(service.SubmitRecoveryForm(token, "third secret").status, 410);
+
+    EXPECT_EQ(hero.Try(GetUserDataRequest{}), "NotAuthenticated");
+    EXPECT_EQ(hero.Try(LoginWithPlayFabRequest{"hero", "long secret"}), "InvalidUsernameOrPassword");
+    EXPECT_EQ(hero.Try(LoginWithPlayFabRequest{"hero", "new secret"}), "success");
+}
+
+}  // namespace
+}  // namespace tarnwick::server

@@ -1,0 +1,178 @@
+#include <fmt/core.h>
+#include <httplib.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <filesystem>
+#include <regex>
+#include <thread>
+
+#include "backend/TitleData.h"
+#include "base/Strings.h"
+#include "server/EmbeddedBackend.h"
+#include "server/ServiceFixture.h"
+#include "server/ShellCommand.h"
+
+namespace tarnwick::server {
+namespace {
+
+const RegisterPlayFabUserRequest kAnn{"ann@example.org", "Ann", "Ann", "long secret"};
+
+// The real tarnwick-server, as a process of its own.
+class ServerProgram : public testing::Test {
+protected:
+    void TearDown() override { Stop(SIGKILL); }
+
+    void Start(const std::string& options = "") {
+        output = popen(fmt::format("echo $$; exec '{}' serve --db '{}' --port 0 {}", SERVER_PROGRAM, database, options).c_str(), "r");
+        char address[100];
+        ASSERT_EQ(std::fscanf(output, "%d Listening on %99s", &process, address), 2);
+        url = address;
+    }
+
+    void Freeze() {
+        kill(process, SIGSTOP);
+        waitpid(process, nullptr, WUNTRACED);
+    }
+
+    // Gives the wait status.
+    int Stop(int signal) {
+        if (!output) return -1;
+        kill(process, signal);
+        return pclose(std::exchange(output, nullptr));
+    }
+
+    std::optional<std::string> Command(const std::string& name, const std::string& arguments) {
+        const auto printed = RunShellCommand(fmt::format("'{}' {} --db '{}' {}", SERVER_PROGRAM, name, database, arguments), "");
+        return printed ? std::optional<std::string>(Trim(*printed)) : std::nullopt;
+    }
+
+    std::unique_ptr<Transport> Connect() { return MakeHttpTransport(url, 60); }
+    User Guest(int device) { return LogIn(Connect(), LoginWithCustomIDRequest{std::to_string(device), true}); }
+
+    // Follows a recovery mail's link and submits its form, as a browser would.
+    static void ChoosePassword(const std::string& mail, const std::string& password) {
+        std::smatch link;
+        ASSERT_TRUE(std::regex_search(mail, link, std::regex(R"((http://[^/]+)(/\S+token=(\w+)))"))) << mail;
+        httplib::Client browser(link[1]);
+        EXPECT_THAT(browser.Get(link[2])->body, HasSubstr(link[3]));
+        EXPECT_EQ(browser.Post(link[2], httplib::Params{{"token", link[3]}, {"password", password}})->status, 200);
+    }
+
+    TemporaryFolder folder;
+    const std::string database = folder.Path() + "/game.db";
+    std::string url;
+
+private:
+    FILE* output = nullptr;
+    pid_t process = 0;
+};
+
+TEST_F(ServerProgram, HasEverySaveThatItAcknowledgedAfterBeingKilled) {
+    constexpr int kPlayers = 4;
+    const auto save = [](int count) { return std::to_string(count) + std::string(20000, static_cast<char>('a' + count % 26)); };
+    Start();
+    std::atomic<int> acknowledged[kPlayers];
+    std::atomic<bool> failed = false;
+    std::vector<std::jthread> players;
+    for (int player = 0; player < kPlayers; ++player) {
+        players.emplace_back([&, user = Guest(player), &count = acknowledged[player]] {
+            while (user.Try(UpdateUserDataRequest{{{kSaveDataKey, save(count + 1)}}}) == "success") ++count;
+            failed = true;
+        });
+    }
+    while (!failed && std::ranges::any_of(acknowledged, [](const auto& count) { return count < 25; })) std::this_thread::yield();
+    EXPECT_FALSE(failed);
+    Stop(SIGKILL);
+    players.clear();
+
+    Start();
+    for (int player = 0; player < kPlayers; ++player) {
+        const std::string stored = Guest(player).Ask(GetUserDataRequest{}).Data[kSaveDataKey].Value;
+        EXPECT_TRUE(stored == save(acknowledged[player]) || stored == save(acknowledged[player] + 1)) << stored.substr(0, 10);
+    }
+    EXPECT_EQ(Stop(SIGTERM), 0);
+}
+
+TEST_F(ServerProgram, OperatorCommandsReachARunningServer) {
+    Start();
+    const User ann = Guest(1);
+    ann.Ask(AddOrUpdateContactEmailRequest{"ann@example.org"});
+    EXPECT_EQ(ann.Ask(GetTitleDataRequest{}).Data[kCloudVariablesKey], DefaultCloudVariables());
+    WriteFileAtomically(folder.Path() + "/values", R"({"appVersion":2})");
+    EXPECT_TRUE(Command("set-variables", folder.Path() + "/values"));
+    EXPECT_EQ(ann.Ask(GetTitleDataRequest{}).Data[kCloudVariablesKey], R"({"appVersion":2})");
+
+    EXPECT_FALSE(Command("post-news", "--title Gift --message Enjoy --attach 1=many"));
+    const std::string newsId = Command("post-news", "--title Gift --message Enjoy --attach 1=50").value();
+    EXPECT_THAT(Command("list-news", "").value(), testing::StartsWith(newsId));
+    EXPECT_THAT(ann.Ask(GetTitleNewsRequest{}).News.at(0).Body, HasSubstr("[50]"));
+    EXPECT_TRUE(Command("remove-news", newsId));
+    EXPECT_FALSE(Command("remove-news", newsId));
+
+    EXPECT_THAT(Command("find-player", "ANN@example.org").value(), testing::StartsWith(ann.id));
+    EXPECT_EQ(Command("grant", ann.id + " PT -5"), "-5");
+    EXPECT_EQ(ann.Balance("PT"), -5);
+    EXPECT_TRUE(Command("ban", ann.id));
+    EXPECT_EQ(ann.Try(GetUserDataRequest{}), "AccountBanned");
+}
+
+TEST_F(ServerProgram, UsesTheOperatorsSendmailAndVerifier) {
+    const std::string mailbox = folder.Path() + "/mailbox";
+    Start(fmt::format("--sendmail 'set -C; cat > {}' --google-verifier 'grep -x good'", mailbox));
+    const User ann = LogIn(Connect(), kAnn);
+    EXPECT_EQ(ann.Try(LinkGoogleAccountRequest{"bad; true"}), "InvalidGoogleToken");
+    EXPECT_EQ(ann.Try(LinkGoogleAccountRequest{"good"}), "success");
+
+    ann.Ask(SendAccountRecoveryEmailRequest{kAnn.Email});
+    ChoosePassword(ReadFile(mailbox).value(), "new & sëcret");
+    EXPECT_EQ(ann.Try(LoginWithPlayFabRequest{"ann", "new & sëcret"}), "success");
+    // The command will not overwrite the first mail.
+    EXPECT_EQ(ann.Try(SendAccountRecoveryEmailRequest{kAnn.Email}), "InternalServerError");
+}
+
+TEST_F(ServerProgram, TheEmbeddedBackendServesItsOwnRecoveryForm) {
+    EmbeddedBackend embedded(folder.Path() + "/data", {.passwordCost = PasswordCost::Cheapest()});
+    const User ann = LogIn(embedded.Connect(), kAnn);
+    ann.Ask(SendAccountRecoveryEmailRequest{kAnn.Email});
+    ChoosePassword(ReadFile(std::filesystem::directory_iterator(folder.Path() + "/data/outbox")->path()).value(), "new secret");
+    EXPECT_EQ(ann.Try(LoginWithPlayFabRequest{"ann", "new secret"}), "success");
+}
+
+TEST_F(ServerProgram, HttpsNeedsACertificateThatIsTrustedAndForThatHost) {
+    const std::string certificate = folder.Path() + "/cert.pem";
+    const std::string key = folder.Path() + "/key.pem";
+    ASSERT_TRUE(RunShellCommand(fmt::format("openssl req -x509 -newkey ed25519 -nodes -subj /CN=localhost -out {} -keyout {} 2>&1", certificate, key), ""));
+    Start(fmt::format("--cert {} --key {}", certificate, key));
+    const std::string byName = "https://localhost" + url.substr(url.rfind(':'));
+    const auto statusAt = [](const std::string& address) { return MakeHttpTransport(address)->Exchange({GetTimeRequest::kPath, "", "{}"}).status; };
+
+    EXPECT_EQ(statusAt(byName), 0);
+    setenv("SSL_CERT_FILE", certificate.c_str(), 1);
+    EXPECT_EQ(statusAt(byName), 401);
+    EXPECT_EQ(statusAt(url), 0);
+    unsetenv("SSL_CERT_FILE");
+}
+
+TEST_F(ServerProgram, ACompressedOrMultipartBodyGetsNoWayRoundTheLimits) {
+    Start();
+    httplib::Client attacker(url);
+    EXPECT_EQ(attacker.Post(GetTimeRequest::kPath, httplib::MultipartFormDataItems{{"a", "b", "", ""}})->status, 400);
+    EXPECT_EQ(attacker.Put(GetTimeRequest::kPath)->status, 404);
+    attacker.set_compress(true);
+    EXPECT_EQ(attacker.Post(GetTimeRequest::kPath, std::string(3 * kLargestRequest, ' '), "application/json")->status, 413);
+    EXPECT_FALSE(Guest(1).id.empty());
+}
+
+TEST_F(ServerProgram, AServerThatHangsOrIsGoneIsUnavailable) {
+    Start();
+    const User impatient{std::make_shared<Client>(MakeHttpTransport(url, 0.2))};
+    Freeze();
+    EXPECT_EQ(impatient.Try(GetTimeRequest{}), "ServiceUnavailable");
+    Stop(SIGKILL);
+    EXPECT_EQ(impatient.Try(GetTimeRequest{}), "ServiceUnavailable");
+    EXPECT_THROW(MakeHttpTransport("example.org:80"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace tarnwick::server
