@@ -28,11 +28,13 @@ WireReply Success(const std::string& data = "{}") { return {200, R"({"code":200,
 TEST(Client, RunsCallbacksInOrderAndOnlyWhenAskedTo) {
     Client client = ClientOver([](const WireRequest&) { return Success(); });
     std::vector<int> order;
-    client.Send(GetTimeRequest{}, [&](const auto&) {
-        order.push_back(1);
-        client.Send(GetTimeRequest{}, [&](const auto&) { order.push_back(3); }, {});
-        client.Flush(60);
-    }, {});
+    client.Send(GetTimeRequest{},
+                [&](const auto&) {
+                    order.push_back(1);
+                    client.Send(GetTimeRequest{}, [&](const auto&) { order.push_back(3); }, {});
+                    client.Flush(60);
+                },
+                {});
     client.Send(GetTimeRequest{}, [&](const auto&) { order.push_back(2); }, {});
 
     ASSERT_TRUE(client.Flush(60));
@@ -73,7 +75,9 @@ TEST(Client, TakesNothingButTheBackendsOwnSuccessForOne) {
     for (const auto& [reply, expected] : cases) {
         Client client = ClientOver([&](const WireRequest&) { return reply; });
         std::string outcome;
-        client.Send(GetUserDataRequest{}, [&](const auto&) { outcome = "success"; }, [&](const Error& error) { outcome = error.name; });
+        client.Send(
+            GetUserDataRequest{}, [&](const auto&) { outcome = "success"; },
+            [&](const Error& error) { outcome = error.name; });
         client.DeliverAll();
         EXPECT_EQ(outcome, expected) << reply.body;
     }

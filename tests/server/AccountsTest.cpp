@@ -70,8 +70,9 @@ TEST_P(Accounts, PrivateDetailsGoOnlyToTheirOwner) {
     EXPECT_EQ(own.PrivateInfo.Email, "hero@example.org");
 
     const User ann = Guest("Ann");
-    for (const UserAccountInfo& seen : {ann.Ask(GetAccountInfoRequest{hero.id}).AccountInfo,
-                                        ann.Ask(GetPlayerCombinedInfoRequest{hero.id, {true}}).InfoResultPayload.AccountInfo.value()}) {
+    for (const UserAccountInfo& seen :
+         {ann.Ask(GetAccountInfoRequest{hero.id}).AccountInfo,
+          ann.Ask(GetPlayerCombinedInfoRequest{hero.id, {true}}).InfoResultPayload.AccountInfo.value()}) {
         EXPECT_EQ(seen.TitleInfo.DisplayName, "Hero");
         EXPECT_EQ(seen.TitleInfo.TitlePlayerAccount.Id, hero.titleId);
         EXPECT_FALSE(seen.Username || seen.PrivateInfo.Email);
@@ -124,7 +125,9 @@ TEST_P(Accounts, GoogleLoginsAndLinksGoThroughTheVerifier) {
     EXPECT_EQ(Refused(Guest("Bob"), LinkGoogleAccountRequest{"good ann"}), "LinkedAccountAlreadyClaimed");
 
     Service unconfigured(databasePath, {});
-    EXPECT_EQ(User{std::make_shared<Client>(unconfigured.Connect())}.Try(LoginWithGoogleAccountRequest{"good ann", true}), "InvalidGoogleToken");
+    EXPECT_EQ(
+        User{std::make_shared<Client>(unconfigured.Connect())}.Try(LoginWithGoogleAccountRequest{"good ann", true}),
+        "InvalidGoogleToken");
 }
 
 TEST_P(Accounts, ARecoveryLinkWorksOnceAndForAnHour) {

@@ -23,11 +23,20 @@ std::string Rows(const GetLeaderboardResult& result) {
 TEST_P(Data, TheWireIsAsDocumented) {
     const auto line = Connect();
     const User ann = Guest("Ann");
-    const auto post = [&](const char* path, const std::string& body) { return line->Exchange({path, ann.ticket, body}).body; };
-    EXPECT_EQ(post("/Client/UpdateUserData", R"({"Data":{"k":"v"},"Permission":"Public"})"), R"({"code":200,"data":{}})");
-    EXPECT_EQ(post("/Client/GetUserData", R"({"PlayFabId":")" + ann.id + "\"}"), R"({"code":200,"data":{"Data":{"k":{"Value":"v"}}}})");
-    EXPECT_EQ(post("/Client/ExecuteCloudScript", R"({"FunctionName":"updateStatistics","FunctionParameter":{"StatisticName":"s","Value":1,"PlayFabId":""}})"), R"({"code":200,"data":{}})");
-    EXPECT_THAT(post("/Group/CreateGroup", R"({"GroupName":""})"), testing::StartsWith(R"({"code":400,"error":"InvalidParams","errorCode":1000,"errorMessage":")"));
+    const auto post = [&](const char* path, const std::string& body) {
+        return line->Exchange({path, ann.ticket, body}).body;
+    };
+    EXPECT_EQ(post("/Client/UpdateUserData", R"({"Data":{"k":"v"},"Permission":"Public"})"),
+              R"({"code":200,"data":{}})");
+    EXPECT_EQ(post("/Client/GetUserData", R"({"PlayFabId":")" + ann.id + "\"}"),
+              R"({"code":200,"data":{"Data":{"k":{"Value":"v"}}}})");
+    EXPECT_EQ(
+        post(
+            "/Client/ExecuteCloudScript",
+            R"({"FunctionName":"updateStatistics","FunctionParameter":{"StatisticName":"s","Value":1,"PlayFabId":""}})"),
+        R"({"code":200,"data":{}})");
+    EXPECT_THAT(post("/Group/CreateGroup", R"({"GroupName":""})"),
+                testing::StartsWith(R"({"code":400,"error":"InvalidParams","errorCode":1000,"errorMessage":")"));
 }
 
 TEST_P(Data, HostileRequestsGetAnErrorAndChangeNothing) {
@@ -43,11 +52,13 @@ TEST_P(Data, HostileRequestsGetAnErrorAndChangeNothing) {
         {update, R"({"Data":{"k":"v"},"Permission":"Everybody"})", "InvalidParams"},
         {update, R"({"Data":{"fine":"v",")" + std::string(65, 'k') + R"(":"v"}})", "InvalidParams"},
         {update, R"({"Data":{"k":")" + std::string(kLargestRequest, 'v') + "\"}}", "RequestTooLarge"},
-        {script, R"({"FunctionParameter":)" + std::string(100000, '[') + std::string(100000, ']') + "}", "InvalidParams"},
+        {script, R"({"FunctionParameter":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "InvalidParams"},
         {script, R"({"FunctionName":"getGuild"})", "InvalidParams"},
         {script, R"({"FunctionName":"dropTables","FunctionParameter":{}})", "UnknownOperation"},
         {script, R"({"FunctionName":"addPlayerCurrency","FunctionParameter":{"Amount":1e999}})", "InvalidParams"},
-        {script, R"({"FunctionName":"updateStatistics","FunctionParameter":{"StatisticName":"s","Value":2147483648}})", "InvalidParams"},
+        {script, R"({"FunctionName":"updateStatistics","FunctionParameter":{"StatisticName":"s","Value":2147483648}})",
+         "InvalidParams"},
         {GetUserDataRequest::kPath, R"({"PlayFabId":"' OR 1=1; DROP TABLE accounts; --"})", "AccountNotFound"},
         {GetLeaderboardRequest::kPath, R"({"StatisticName":"s","MaxResultsCount":-1})", "InvalidParams"},
         {"/Admin/../Client/GetTime", "{}", "UnknownOperation"},
@@ -122,7 +133,8 @@ TEST_P(Data, ACurrencyOnlyMovesTowardZero) {
         {kAddCurrencyFunction, {ann.id, "PT", 1}, "InsufficientFunds"},
         {kAddCurrencyFunction, {ann.id, "GC", 4}, "InsufficientFunds"},
     };
-    for (const auto& [name, move, error] : refusals) EXPECT_EQ(Refused(ann, Function(name, move)), error) << name << ToJson(move);
+    for (const auto& [name, move, error] : refusals)
+        EXPECT_EQ(Refused(ann, Function(name, move)), error) << name << ToJson(move);
 
     ann.Ask(Function(kSubtractCurrencyFunction, CurrencyMove{ann.id, "PT", 5}));
     ann.Ask(Function(kAddCurrencyFunction, CurrencyMove{ann.id, "GC", 2}));
@@ -160,7 +172,9 @@ TEST_P(Data, LeaderboardsRankByValueThenByAge) {
     EXPECT_EQ(Rows(reader.Ask(GetLeaderboardRequest{"Hero Level"})), "0B 1F 2A 3C 4E 5D ");
     EXPECT_EQ(Rows(reader.Ask(GetLeaderboardRequest{"Hero Level", 2, 3})), "3C 4E ");
 
-    const auto around = [&](const User& user, int count) { return Rows(reader.Ask(GetLeaderboardAroundPlayerRequest{"Hero Level", count, user.id})); };
+    const auto around = [&](const User& user, int count) {
+        return Rows(reader.Ask(GetLeaderboardAroundPlayerRequest{"Hero Level", count, user.id}));
+    };
     EXPECT_EQ(around(users[2], 1), "3C ");
     EXPECT_EQ(around(users[2], 3), "2A 3C 4E ");
     EXPECT_EQ(around(users[1], 3), "0B 1F 2A ");

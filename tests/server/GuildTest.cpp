@@ -14,7 +14,8 @@ protected:
     void SetUp() override {
         group = admin.Ask(CreateGroupRequest{"Owls", TitlePlayerKey(admin.titleId)}).Group;
         admin.Ask(CreateSharedGroupRequest{group.Id});
-        Do(admin, {.AddDefaultMember = ToJson(GuildMemberIds{kDefaultAccountMasterId, kDefaultAccountTitleId}), .AddGuildMember = Member(admin)});
+        Do(admin, {.AddDefaultMember = ToJson(GuildMemberIds{kDefaultAccountMasterId, kDefaultAccountTitleId}),
+                   .AddGuildMember = Member(admin)});
         Do(admin, {.SetGuildPrivacy = true});
         Do(officer, {.AddGuildMember = Member(officer)});
         Do(member, {.AddGuildMember = Member(member)});
@@ -30,7 +31,9 @@ protected:
     GuildDocument Do(const User& user, const GuildCall& call = {}) {
         return FromJson<GuildDocument>(user.Ask(Request(call)).FunctionResult.value().text);
     }
-    bool Donates(const User& user, int experience) { return user.Ask(Request({.AddGuildXp = experience})).FunctionResult.has_value(); }
+    bool Donates(const User& user, int experience) {
+        return user.Ask(Request({.AddGuildXp = experience})).FunctionResult.has_value();
+    }
 
     ChangeMemberRoleRequest RoleChange(const User& user, const char* from, const char* to) {
         return {group, from, to, {TitlePlayerKey(user.titleId)}};
@@ -40,7 +43,9 @@ protected:
     }
     GuildCall Say(const GuildChatMessage& line) { return {.AddGuildChatMessage = ToJson(line)}; }
     GuildCall Lock() { return {.SetBossLock = RawJson{ToJson(Now().ToString())}}; }
-    GuildCall Damage(int level, double damage) { return {.CheckBossLevel = level, .RemoveBossHp = damage, .SetBossLock = RawJson{kReleaseBossLock}}; }
+    GuildCall Damage(int level, double damage) {
+        return {.CheckBossLevel = level, .RemoveBossHp = damage, .SetBossLock = RawJson{kReleaseBossLock}};
+    }
     bool GetsLock(const User& user) { return DateTime::Parse(Do(user, Lock()).guildBossLock) == Now(); }
 
     std::vector<std::string> InRole(const std::string& roleId) {
@@ -68,10 +73,12 @@ OVER_BOTH_LINES(Guilds);
 TEST_P(Guilds, ANewGuildCanBeFoundAndKnowsItsOwnNameAndSize) {
     EXPECT_EQ(outsider.Ask(GetGroupRequest{"Owls"}).Group.Id, group.Id);
     EXPECT_EQ(Refused(outsider, GetGroupRequest{"Larks"}), "ProfileDoesNotExist");
-    EXPECT_EQ(outsider.Ask(ListMembershipRequest{TitlePlayerKey(kDefaultAccountTitleId)}).Groups.at(0).GroupName, "Owls");
+    EXPECT_EQ(outsider.Ask(ListMembershipRequest{TitlePlayerKey(kDefaultAccountTitleId)}).Groups.at(0).GroupName,
+              "Owls");
     EXPECT_THAT(InRole(kMembersRole), ElementsAre(kDefaultAccountMasterId, member.id));
 
-    const GuildDocument loaded = Do(member, {.Caller = RawJson{Member(member)}, .SetGuildId = "x", .SetGuildName = "Mine", .SetGuildSize = 0});
+    const GuildDocument loaded =
+        Do(member, {.Caller = RawJson{Member(member)}, .SetGuildId = "x", .SetGuildName = "Mine", .SetGuildSize = 0});
     EXPECT_EQ(loaded.guildId, group.Id);
     EXPECT_EQ(loaded.guildName, "Owls");
     EXPECT_EQ(loaded.guildSize, 3);
@@ -84,13 +91,16 @@ TEST_P(Guilds, ANewGuildCanBeFoundAndKnowsItsOwnNameAndSize) {
 
 TEST_P(Guilds, EachRoleIsHeldToItsRights) {
     const auto expectRefused = [&](const User& user, const auto&... requests) {
-        const auto one = [&](const auto& request) { EXPECT_EQ(Refused(user, request), "NotAuthorized") << ToJson(request); };
+        const auto one = [&](const auto& request) {
+            EXPECT_EQ(Refused(user, request), "NotAuthorized") << ToJson(request);
+        };
         (one(requests), ...);
     };
     const EntityKey applicant = TitlePlayerKey(outsider.titleId);
-    expectRefused(outsider, Request({.AddGuildXp = 1}), Request({.ResetDaily = 1}), Request(Lock()), Request(Damage(1, 1)),
-                  Request(Say({outsider.id, "Hi"})), Request({.RemoveGuildMember = Member(member)}),
-                  Request({.Caller = RawJson{Member(admin)}}), Request({.AddGuildMember = Member(Guest("Victim"))}));
+    expectRefused(outsider, Request({.AddGuildXp = 1}), Request({.ResetDaily = 1}), Request(Lock()),
+                  Request(Damage(1, 1)), Request(Say({outsider.id, "Hi"})),
+                  Request({.RemoveGuildMember = Member(member)}), Request({.Caller = RawJson{Member(admin)}}),
+                  Request({.AddGuildMember = Member(Guest("Victim"))}));
     expectRefused(member, Request({.SetGuildMessage = "Mine"}), Request({.SetGuildTalent = GuildTalentRaise{0, 5}}),
                   Request({.ResetGuildTalents = true}), Request({.RemoveGuildMember = Member(officer)}),
                   Request({.AddGuildXp = 1, .SetGuildPrivacy = false}), Request(Say({admin.id, "I resign"})),
@@ -109,9 +119,18 @@ TEST_P(Guilds, EachRoleIsHeldToItsRights) {
 TEST_P(Guilds, ValuesOutOfRangeAreRefused) {
     Do(admin, Lock());
     const GuildCall calls[] = {
-        {.AddGuildXp = -1}, {.SetGuildMessage = std::string(201, 'x')}, {.SetGuildDescription = "\x1B"}, {.SetGuildRequirement = 101},
-        {.SetGuildRequirement = -1}, {.AddGuildChatMessage = "not JSON"}, Say({admin.id, ""}), Say({admin.id, std::string(301, 'x')}),
-        Damage(1, -5), Damage(1, 1e300), {.SetBossLock = RawJson{R"("soon")"}}, {.SetGuildTalent = GuildTalentRaise{-1, 5}},
+        {.AddGuildXp = -1},
+        {.SetGuildMessage = std::string(201, 'x')},
+        {.SetGuildDescription = "\x1B"},
+        {.SetGuildRequirement = 101},
+        {.SetGuildRequirement = -1},
+        {.AddGuildChatMessage = "not JSON"},
+        Say({admin.id, ""}),
+        Say({admin.id, std::string(301, 'x')}),
+        Damage(1, -5),
+        Damage(1, 1e300),
+        {.SetBossLock = RawJson{R"("soon")"}},
+        {.SetGuildTalent = GuildTalentRaise{-1, 5}},
         {.SetGuildTalent = GuildTalentRaise{2000000000, 5}},
     };
     for (const GuildCall& call : calls) EXPECT_EQ(Refused(admin, Request(call)), "InvalidParams") << ToJson(call);
@@ -153,7 +172,8 @@ TEST_P(Guilds, AClosedGuildTakesApplications) {
     EXPECT_EQ(outsider.Ask(ListMembershipRequest{}).Groups.size(), 1);
 
     fickle.Ask(CreateGroupRequest{"Larks"});
-    EXPECT_EQ(Refused(officer, AcceptGroupApplicationRequest{group, TitlePlayerKey(fickle.titleId)}), "EntityIsAlreadyMember");
+    EXPECT_EQ(Refused(officer, AcceptGroupApplicationRequest{group, TitlePlayerKey(fickle.titleId)}),
+              "EntityIsAlreadyMember");
     officer.Ask(RemoveGroupApplicationRequest{group, TitlePlayerKey(fickle.titleId)});
     EXPECT_THAT(officer.Ask(ListGroupApplicationsRequest{group}).Applications, IsEmpty());
 }
@@ -190,7 +210,9 @@ TEST_P(Guilds, ThereIsAlwaysOneAdmin) {
     admin.Ask(RoleChange(admin, kAdminsRole, kOfficersRole));
     EXPECT_THAT(InRole(kOfficersRole), ElementsAre(admin.id));
 
-    const auto deleteAccount = [](const User& user) { user.Ask(Function(kDeletePlayerFunction, DeletePlayerParameter{user.id})); };
+    const auto deleteAccount = [](const User& user) {
+        user.Ask(Function(kDeletePlayerFunction, DeletePlayerParameter{user.id}));
+    };
     deleteAccount(officer);
     EXPECT_THAT(InRole(kAdminsRole), ElementsAre(admin.id));
     deleteAccount(admin);
@@ -200,7 +222,9 @@ TEST_P(Guilds, ThereIsAlwaysOneAdmin) {
 }
 
 TEST_P(Guilds, TheBossLevelStandsOnTheAdminUntilTheGuildIsDisbanded) {
-    const auto upload = [](const char* name, const User& owner) { return Function(kUpdateStatisticsFunction, StatisticUpdate{name, 3, owner.id}); };
+    const auto upload = [](const char* name, const User& owner) {
+        return Function(kUpdateStatisticsFunction, StatisticUpdate{name, 3, owner.id});
+    };
     EXPECT_EQ(Refused(outsider, upload(kGuildBossLevelStatistic, admin)), "NotAuthorized");
     EXPECT_EQ(Refused(member, upload(kGuildBossLevelStatistic, officer)), "NotAuthorized");
     EXPECT_EQ(Refused(member, upload("Hero Level", admin)), "NotAuthorized");

@@ -24,7 +24,9 @@ protected:
     void TearDown() override { Stop(SIGKILL); }
 
     void Start(const std::string& options = "") {
-        output = popen(fmt::format("echo $$; exec '{}' serve --db '{}' --port 0 {}", SERVER_PROGRAM, database, options).c_str(), "r");
+        output = popen(
+            fmt::format("echo $$; exec '{}' serve --db '{}' --port 0 {}", SERVER_PROGRAM, database, options).c_str(),
+            "r");
         char address[100];
         ASSERT_EQ(std::fscanf(output, "%d Listening on %99s", &process, address), 2);
         url = address;
@@ -43,7 +45,8 @@ protected:
     }
 
     std::optional<std::string> Command(const std::string& name, const std::string& arguments) {
-        const auto printed = RunShellCommand(fmt::format("'{}' {} --db '{}' {}", SERVER_PROGRAM, name, database, arguments), "");
+        const auto printed =
+            RunShellCommand(fmt::format("'{}' {} --db '{}' {}", SERVER_PROGRAM, name, database, arguments), "");
         return printed ? std::optional<std::string>(Trim(*printed)) : std::nullopt;
     }
 
@@ -70,7 +73,9 @@ private:
 
 TEST_F(ServerProgram, HasEverySaveThatItAcknowledgedAfterBeingKilled) {
     constexpr int kPlayers = 4;
-    const auto save = [](int count) { return std::to_string(count) + std::string(20000, static_cast<char>('a' + count % 26)); };
+    const auto save = [](int count) {
+        return std::to_string(count) + std::string(20000, static_cast<char>('a' + count % 26));
+    };
     Start();
     std::atomic<int> acknowledged[kPlayers];
     std::atomic<bool> failed = false;
@@ -81,7 +86,8 @@ TEST_F(ServerProgram, HasEverySaveThatItAcknowledgedAfterBeingKilled) {
             failed = true;
         });
     }
-    while (!failed && std::ranges::any_of(acknowledged, [](const auto& count) { return count < 25; })) std::this_thread::yield();
+    while (!failed && std::ranges::any_of(acknowledged, [](const auto& count) { return count < 25; }))
+        std::this_thread::yield();
     EXPECT_FALSE(failed);
     Stop(SIGKILL);
     players.clear();
@@ -89,7 +95,8 @@ TEST_F(ServerProgram, HasEverySaveThatItAcknowledgedAfterBeingKilled) {
     Start();
     for (int player = 0; player < kPlayers; ++player) {
         const std::string stored = Guest(player).Ask(GetUserDataRequest{}).Data[kSaveDataKey].Value;
-        EXPECT_TRUE(stored == save(acknowledged[player]) || stored == save(acknowledged[player] + 1)) << stored.substr(0, 10);
+        EXPECT_TRUE(stored == save(acknowledged[player]) || stored == save(acknowledged[player] + 1))
+            << stored.substr(0, 10);
     }
     EXPECT_EQ(Stop(SIGTERM), 0);
 }
@@ -135,17 +142,23 @@ TEST_F(ServerProgram, TheEmbeddedBackendServesItsOwnRecoveryForm) {
     EmbeddedBackend embedded(folder.Path() + "/data", {.passwordCost = PasswordCost::Cheapest()});
     const User ann = LogIn(embedded.Connect(), kAnn);
     ann.Ask(SendAccountRecoveryEmailRequest{kAnn.Email});
-    ChoosePassword(ReadFile(std::filesystem::directory_iterator(folder.Path() + "/data/outbox")->path()).value(), "new secret");
+    ChoosePassword(ReadFile(std::filesystem::directory_iterator(folder.Path() + "/data/outbox")->path()).value(),
+                   "new secret");
     EXPECT_EQ(ann.Try(LoginWithPlayFabRequest{"ann", "new secret"}), "success");
 }
 
 TEST_F(ServerProgram, HttpsNeedsACertificateThatIsTrustedAndForThatHost) {
     const std::string certificate = folder.Path() + "/cert.pem";
     const std::string key = folder.Path() + "/key.pem";
-    ASSERT_TRUE(RunShellCommand(fmt::format("openssl req -x509 -newkey ed25519 -nodes -subj /CN=localhost -out {} -keyout {} 2>&1", certificate, key), ""));
+    ASSERT_TRUE(RunShellCommand(
+        fmt::format("openssl req -x509 -newkey ed25519 -nodes -subj /CN=localhost -out {} -keyout {} 2>&1", certificate,
+                    key),
+        ""));
     Start(fmt::format("--cert {} --key {}", certificate, key));
     const std::string byName = "https://localhost" + url.substr(url.rfind(':'));
-    const auto statusAt = [](const std::string& address) { return MakeHttpTransport(address)->Exchange({GetTimeRequest::kPath, "", "{}"}).status; };
+    const auto statusAt = [](const std::string& address) {
+        return MakeHttpTransport(address)->Exchange({GetTimeRequest::kPath, "", "{}"}).status;
+    };
 
     EXPECT_EQ(statusAt(byName), 0);
     setenv("SSL_CERT_FILE", certificate.c_str(), 1);
@@ -160,7 +173,8 @@ TEST_F(ServerProgram, ACompressedOrMultipartBodyGetsNoWayRoundTheLimits) {
     EXPECT_EQ(attacker.Post(GetTimeRequest::kPath, httplib::MultipartFormDataItems{{"a", "b", "", ""}})->status, 400);
     EXPECT_EQ(attacker.Put(GetTimeRequest::kPath)->status, 404);
     attacker.set_compress(true);
-    EXPECT_EQ(attacker.Post(GetTimeRequest::kPath, std::string(3 * kLargestRequest, ' '), "application/json")->status, 413);
+    EXPECT_EQ(attacker.Post(GetTimeRequest::kPath, std::string(3 * kLargestRequest, ' '), "application/json")->status,
+              413);
     EXPECT_FALSE(Guest(1).id.empty());
 }
 

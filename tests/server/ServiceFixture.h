@@ -33,8 +33,9 @@ struct User {
     template <class Request>
     typename Request::Reply Ask(const Request& request) const {
         typename Request::Reply result;
-        client->Send(request, [&](const auto& reply) { result = reply; },
-                     [](const Error& error) { ADD_FAILURE() << Request::kPath << ": " << error.name << ": " << error.message; });
+        client->Send(
+            request, [&](const auto& reply) { result = reply; },
+            [](const Error& error) { ADD_FAILURE() << Request::kPath << ": " << error.name << ": " << error.message; });
         client->DeliverAll();
         return result;
     }
@@ -79,7 +80,9 @@ protected:
         if (!http) http.emplace(service, ListenOptions{.threads = 32});
         return http->Url();
     }
-    std::unique_ptr<Transport> Connect() { return GetParam() == Line::Http ? MakeHttpTransport(Url(), 60) : service.Connect(); }
+    std::unique_ptr<Transport> Connect() {
+        return GetParam() == Line::Http ? MakeHttpTransport(Url(), 60) : service.Connect();
+    }
 
     User Stranger() { return {std::make_shared<Client>(Connect())}; }
     User Guest(const std::string& name) {
@@ -100,11 +103,13 @@ protected:
     }
 
     ServiceOptions Options() {
-        return {.clock = [this] { return Now(); },
-                .cloudVariables = R"({"appOnline":true})",
-                .passwordCost = PasswordCost::Cheapest(),
-                .verifyGoogle = [](const std::string& code) { return code.starts_with("good ") ? std::optional(code) : std::nullopt; },
-                .publicUrl = [] { return "https://example.org"; }};
+        return {
+            .clock = [this] { return Now(); },
+            .cloudVariables = R"({"appOnline":true})",
+            .passwordCost = PasswordCost::Cheapest(),
+            .verifyGoogle =
+                [](const std::string& code) { return code.starts_with("good ") ? std::optional(code) : std::nullopt; },
+            .publicUrl = [] { return "https://example.org"; }};
     }
 
     TemporaryFolder folder;
@@ -115,7 +120,7 @@ protected:
     std::optional<HttpServer> http;
 };
 
-#define OVER_BOTH_LINES(Suite)                                                     \
+#define OVER_BOTH_LINES(Suite)                                                      \
     INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values(Line::InProcess, Line::Http), \
                              [](const auto& test) { return test.param == Line::Http ? "Http" : "InProcess"; })
 

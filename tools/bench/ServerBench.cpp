@@ -91,7 +91,8 @@ double MedianMilliseconds(Guest& guest, const Request& request) {
     std::vector<double> seconds;
     for (int list = 0; list < kListsMeasured; ++list) {
         seconds.push_back(SecondsFor([&] {
-            if (guest.Ask(request).Leaderboard.size() != kMaxLeaderboardResults) throw std::runtime_error("A list came back short.");
+            if (guest.Ask(request).Leaderboard.size() != kMaxLeaderboardResults)
+                throw std::runtime_error("A list came back short.");
         }));
     }
     std::ranges::sort(seconds);
@@ -111,7 +112,8 @@ SaveRates MeasureSaves() {
     std::vector<std::string> saves;
     std::vector<std::string> bodies;
     for (int version = 0; version < kSavesPerRound; ++version) {
-        bodies.push_back(ToJson(UpdateUserDataRequest{{{kSaveDataKey, saves.emplace_back(Save(version))}}, kPublicPermission}));
+        bodies.push_back(
+            ToJson(UpdateUserDataRequest{{{kSaveDataKey, saves.emplace_back(Save(version))}}, kPublicPermission}));
     }
     const auto writeBare = [&] {
         for (const std::string& save : saves) {
