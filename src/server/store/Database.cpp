@@ -6,12 +6,15 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <condition_variable>
 
 namespace tarnwick::server {
 namespace {
 
 // An operator's command may hold the file for a moment while the server runs.
 constexpr int kBusyMilliseconds = 5000;
+// The thread that runs them has a reply of its own to send.
+constexpr int kTurnsInOneGo = 32;
 
 // SQLite would let everybody read the file. Its side files take their mode from this one.
 void CreatePrivately(const std::string& path) {
@@ -20,6 +23,14 @@ void CreatePrivately(const std::string& path) {
 }
 
 }  // namespace
+
+// A transaction that is waiting to be run.
+struct Database::Turn {
+    const std::function<void()>& work;
+    std::exception_ptr failure;
+    bool done = false;
+    std::condition_variable changed;
+};
 
 Query::~Query() { statement.tryReset(); }
 
@@ -57,15 +68,41 @@ Database::~Database() = default;
 void Database::RunScript(Sql statements) { connection->exec(statements.text); }
 
 void Database::RunTransaction(const std::function<void()>& work) {
-    const std::lock_guard lock(mutex);
-    Run("BEGIN IMMEDIATE");
+    Turn turn{work};
+    std::unique_lock lock(mutex);
+    turns.push_back(&turn);
+    turn.changed.wait(lock, [&] { return turn.done || (!busy && turns.front() == &turn); });
+    if (!turn.done) RunTurns(lock);
+    if (turn.failure) std::rethrow_exception(turn.failure);
+}
+
+// The thread whose turn it is runs those behind it too. Waking each one's own thread would leave the disk idle for
+// about half as long as a commit takes.
+void Database::RunTurns(std::unique_lock<std::mutex>& lock) {
+    busy = true;
+    for (int count = 0; count < kTurnsInOneGo && !turns.empty(); ++count) {
+        Turn& turn = *turns.front();
+        lock.unlock();
+        turn.failure = Commit(turn.work);
+        lock.lock();
+        turns.pop_front();
+        turn.done = true;
+        turn.changed.notify_one();
+    }
+    busy = false;
+    if (!turns.empty()) turns.front()->changed.notify_one();
+}
+
+std::exception_ptr Database::Commit(const std::function<void()>& work) {
     try {
+        Run("BEGIN IMMEDIATE");
         work();
         Run("COMMIT");
+        return nullptr;
     } catch (...) {
         // After a full disk SQLite has rolled back by itself, and this fails harmlessly.
         connection->tryExec("ROLLBACK");
-        throw;
+        return std::current_exception();
     }
 }
 

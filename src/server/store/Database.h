@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -70,7 +72,8 @@ public:
     explicit Database(const std::string& path);
     ~Database();
 
-    // Commits what `work` did and hands on its result, or undoes all of it when it throws.
+    // Commits what `work` did and hands on its result, or undoes all of it when it throws. It may be run
+    // on another caller's thread.
     template <class Work>
     auto Transact(const Work& work) {
         using Result = decltype(work());
@@ -124,11 +127,18 @@ public:
     void RunScript(Sql statements);
 
 private:
+    struct Turn;
+
     void RunTransaction(const std::function<void()>& work);
+    void RunTurns(std::unique_lock<std::mutex>& lock);
+    std::exception_ptr Commit(const std::function<void()>& work);
     SQLite::Statement& Prepare(Sql sql);
     int CountChanges() const;
 
     std::mutex mutex;
+    std::deque<Turn*> turns;
+    bool busy = false;
+
     std::unique_ptr<SQLite::Database> connection;
     std::unordered_map<const char*, std::unique_ptr<SQLite::Statement>> statements;
 };
