@@ -68,6 +68,8 @@ TEST_P(Data, HostileRequestsGetAnErrorAndChangeNothing) {
         EXPECT_EQ(ReadError(Connect()->Exchange({path, ann.ticket, body})).name, error) << body.substr(0, 100);
     }
     EXPECT_EQ(DataVersion(), before);
+    ann.Save("{}");
+    EXPECT_NE(DataVersion(), before);
 }
 
 TEST_P(Data, OthersSeePublicDataWithoutTheEmail) {

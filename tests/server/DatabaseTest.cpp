@@ -16,7 +16,9 @@ TEST(Database, ConcurrentTransactionsEachKeepTheirOwnOutcome) {
     Database db(folder.Path() + "/test.db");
     db.RunScript("CREATE TABLE counter (value); INSERT INTO counter VALUES (0)");
 
-    const auto increment = [&] { db.Run("UPDATE counter SET value = ?", db.Get<int>("SELECT value FROM counter") + 1); };
+    const auto increment = [&] {
+        db.Run("UPDATE counter SET value = ?", db.Get<int>("SELECT value FROM counter") + 1);
+    };
     const auto incrementAndFail = [&] {
         increment();
         throw std::range_error("undone");
