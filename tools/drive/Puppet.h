@@ -19,7 +19,8 @@ struct DriveError : std::runtime_error {
 // The eyes and the finger of a simulated player, on the engine that is running.
 //
 // A target is an exact text on show (the first that can be tapped), or "#" and the end of a path: "#okayButton",
-// "#Normal Log/autoLootToggle". A path is the ids from the root down, with "[2]" after the second of a name.
+// "#Normal Log/autoLootToggle". A path is the ids from the root down, with "[2]" after the second of a name; a target
+// may leave out any but the last.
 class Puppet {
 public:
     struct ControlInfo {

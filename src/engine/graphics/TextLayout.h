@@ -28,6 +28,9 @@ struct TextStyle {
 // Turns a text into lines of placed letters.
 class TextLayout {
 public:
+    // An invisible character that, put after a "<", keeps it from opening a tag.
+    static constexpr std::string_view kTagBreaker = "\u2060";
+
     static std::string WithoutTags(std::string_view text);
 
     void Shape(std::string_view text, const TextStyle& newStyle, bool literal);

@@ -55,6 +55,7 @@ public:
         return entry != nullptr;
     }
 
+    std::string_view Source() const { return source; }
     void CheckAllTaken() const;
     [[noreturn]] void Fail(std::string_view message) const;
 

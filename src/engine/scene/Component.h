@@ -114,24 +114,31 @@ private:
     Attributes& OwnAttributes() const;
     void Schedule(Action action, double delay, double interval);
     void RefreshRunning();
+    // Calls OnEnable or OnDisable when the object's activity is not what the component last heard.
+    void ReportActivity();
 
     // A call that is not overridden says so the first time, and the scheduler stops making it.
     enum Phase { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kUpdateView = 8 };
     unsigned char unusedPhases = 0;
     bool enabled = true;
+    bool awake = false;
+    bool reportedActive = false;
     bool started = false;
     bool running = false;
     bool runningOnShow = false;
     int timerGeneration = 0;
 };
 
+template <class T>
+std::unique_ptr<Component> MakeComponent() {
+    return std::make_unique<T>();
+}
+
 using ComponentFactory = std::unique_ptr<Component> (*)();
 bool RegisterComponent(std::string_view name, ComponentFactory factory);
 
 // Lets scene files attach the class by name. Goes in the class's source file.
-#define REGISTER_COMPONENT(Class)          \
-    static const bool kRegistered##Class = \
-        RegisterComponent(#Class, []() -> std::unique_ptr<Component> { return std::make_unique<Class>(); })
+#define REGISTER_COMPONENT(Class) static const bool kRegistered##Class = RegisterComponent(#Class, MakeComponent<Class>)
 
 // Builds the template of that name as the last child of `parent`, and wakes its components. `overrides` are further
 // attributes or parameters, as if they stood on the element.

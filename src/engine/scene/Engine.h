@@ -36,7 +36,8 @@ public:
     int TargetFrameRate() const { return targetFrameRate; }
     // In the last Draw.
     int DrawCalls() const;
-    Object& Root() { return *root; }
+    // The root of the main file.
+    Object& Root();
 
     // --- For the engine's own classes ---
 
@@ -68,7 +69,8 @@ private:
 
     const std::string mainFile;
     std::unique_ptr<Canvas> canvas;
-    std::unique_ptr<Object> root;
+    // The parent of the root, as large as the canvas.
+    std::unique_ptr<Object> stage;
     std::vector<std::unique_ptr<Object>> graveyard;
     double unsteppedTime = 0;
     bool hasQuit = false;

@@ -113,7 +113,8 @@ public:
     Object& AddChild(std::unique_ptr<Object> child);
     // Lays out what has changed, with this object at `rect` in its parent.
     void Place(const Rect& rect);
-    void Draw(Canvas& canvas) const;
+    // Draws each child as one top-level layer.
+    void DrawLayers(Canvas& canvas) const;
     // The topmost object at that point of the screen that takes or blocks taps.
     Object* HitTest(Vec2 point, const Transform& parentTransform = {});
     // The position of the first child that no later one covers.
@@ -131,6 +132,7 @@ protected:
     virtual Color FeedbackTint() const { return Color::White(); }
 
     void InvalidateLayout();
+    void InvalidatePlacement();
     Rect LocalRect() const { return {0, 0, bounds.width, bounds.height}; }
 
     Layout layout;
@@ -145,7 +147,8 @@ private:
     friend class Component;
     friend class FlowLayout;
     friend class SceneBuilder;
-    friend class SceneDrawer;
+
+    struct Raised;
 
     bool IsCollapsed() const { return !active || scale.x == 0 || scale.y == 0; }
     void VisibilityChanged();
@@ -155,6 +158,8 @@ private:
     Object* FindBelow(std::string_view wanted, bool enterComponents);
     // Walks the tree in hierarchy order until `visit` returns true.
     bool Walk(const std::function<bool(Object&)>& visit);
+    void DrawTree(Canvas& canvas, std::vector<Raised>& raisedObjects) const;
+    void DrawChild(const Object& child, Canvas& canvas, std::vector<Raised>& raisedObjects) const;
     Transform LocalTransform() const;
     Transform ScreenTransform() const;
 

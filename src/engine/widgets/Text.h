@@ -8,6 +8,9 @@
 
 namespace tarnwick {
 
+// Takes the attributes that every widget with letters shares.
+void ReadLettering(Attributes& attributes, TextStyle& style, Color& color);
+
 // Text that is never cut off: it wraps where the scene allows, and shrinks when it still does not fit.
 // <color=#RRGGBB>...</color> colours a part of it.
 class Text : public Object {

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/InputEvent.h"
+#include "engine/scene/Weak.h"
+
+namespace tarnwick {
+
+class Control;
+class Host;
+class InputField;
+class Object;
+class Scroll;
+
+// Turns what the player does into presses, clicks, scrolling and typing.
+class InputRouter {
+public:
+    explicit InputRouter(Host& host) : host(host) {}
+
+    void Post(InputEvent event) { queue.push_back(std::move(event)); }
+    // Handles the queued events, and lets a flung list glide for `seconds`.
+    void Process(Object& root, double seconds);
+    // Lifts the finger without a click.
+    void CancelPress();
+
+    // The control that a tap at that point would reach, interactable or not.
+    static Control* ControlAt(Object& root, Vec2 point);
+    void Focus(InputField* field);
+    const InputField* Focused() const { return focused; }
+
+    Vec2 pointer;
+    bool backPressed = false;
+
+private:
+    void Handle(Object& root, const InputEvent& event);
+    void PointerDown(Object& root);
+    void PointerMove(Vec2 from);
+    void PointerUp(Object& root);
+    void Glide(float seconds);
+    static Scroll* ScrollAt(Object& root, Vec2 point);
+
+    Host& host;
+    std::vector<InputEvent> queue;
+    Weak<Control> pressed;
+    Weak<InputField> focused;
+
+    bool down = false;
+    Vec2 downPosition;
+    // The list under the finger, or the one that still glides.
+    Weak<Scroll> scroll;
+    bool scrolling = false;
+    float draggedThisFrame = 0;
+    float velocity = 0;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,103 @@
+// Where objects are on the screen: drawing them, and finding the one under a finger.
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/graphics/Canvas.h"
+#include "engine/scene/Component.h"
+
+namespace tarnwick {
+namespace {
+
+// Badges and shadows reach a little outside their object, so one is skipped only when it is this far out of view.
+constexpr float kCullMargin = 40;
+
+}  // namespace
+
+struct Object::Raised {
+    const Object* object;
+    Canvas::State parentState;
+};
+
+Transform Object::LocalTransform() const {
+    const Vec2 position = bounds.Origin() + offset + (parent && !layout.anchor ? parent->contentOffset : Vec2());
+    const Vec2 size = scale * FeedbackScale();
+    Transform transform{{size.x, 0}, {0, size.y}};
+    if (rotation != 0) {
+        const float radians = rotation * std::numbers::pi_v<float> / 180;
+        transform.xAxis = Vec2{std::cos(radians), std::sin(radians)} * size.x;
+        transform.yAxis = Vec2{-std::sin(radians), std::cos(radians)} * size.y;
+    }
+    const Vec2 fixedPoint{bounds.width * pivot.x, bounds.height * pivot.y};
+    transform.origin = position + fixedPoint - transform.Apply(fixedPoint);
+    return transform;
+}
+
+Transform Object::ScreenTransform() const {
+    return parent ? parent->ScreenTransform() * LocalTransform() : LocalTransform();
+}
+
+Rect Object::ScreenRect() const { return ScreenTransform().Apply(LocalRect()); }
+
+int Object::FirstUncoveredChild() const {
+    for (int i = ChildCount() - 1; i > 0; --i) {
+        if (children[i]->covers && !children[i]->IsCollapsed()) return i;
+    }
+    return 0;
+}
+
+void Object::Paint(Canvas& canvas) const { canvas.DrawSkin(LocalRect(), skin, fillAmount); }
+
+void Object::DrawLayers(Canvas& canvas) const {
+    Paint(canvas);
+    for (int i = FirstUncoveredChild(); i < ChildCount(); ++i) {
+        const Canvas::State layerState = canvas.state;
+        std::vector<Raised> raisedObjects;
+        DrawChild(*children[i], canvas, raisedObjects);
+        for (size_t next = 0; next < raisedObjects.size(); ++next) {
+            canvas.state = raisedObjects[next].parentState;
+            canvas.state.clip = layerState.clip;
+            raisedObjects[next].object->DrawTree(canvas, raisedObjects);
+        }
+        canvas.state = layerState;
+    }
+}
+
+void Object::DrawChild(const Object& child, Canvas& canvas, std::vector<Raised>& raisedObjects) const {
+    if (child.IsCollapsed() || child.tint.a <= 0) return;
+    if (child.raised) {
+        raisedObjects.push_back({&child, canvas.state});
+    } else {
+        child.DrawTree(canvas, raisedObjects);
+    }
+}
+
+void Object::DrawTree(Canvas& canvas, std::vector<Raised>& raisedObjects) const {
+    const Canvas::State outer = canvas.state;
+    canvas.state.transform = outer.transform * LocalTransform();
+    canvas.state.tint = outer.tint * tint * FeedbackTint();
+    // An object without a size may still hold children that are anchored around it.
+    if (bounds.Empty() || canvas.IsInView(LocalRect().Inset(Insets::All(-kCullMargin)))) {
+        Paint(canvas);
+        if (clips) canvas.ClipTo(LocalRect());
+        for (int i = FirstUncoveredChild(); i < ChildCount(); ++i) DrawChild(*children[i], canvas, raisedObjects);
+    }
+    canvas.state = outer;
+}
+
+Object* Object::HitTest(Vec2 point, const Transform& parentTransform) {
+    if (IsCollapsed()) return nullptr;
+    const Transform transform = parentTransform * LocalTransform();
+    // A button that has shrunk under the finger is as large to the finger as before.
+    const Rect area = transform.Apply(LocalRect());
+    const Vec2 slack = area.Size() * ((1 / FeedbackScale() - 1) / 2);
+    const bool inside = area.Inset({-slack.y, -slack.x, -slack.y, -slack.x}).Contains(point);
+    if (clips && !inside) return nullptr;
+
+    for (int i = ChildCount() - 1, first = FirstUncoveredChild(); i >= first; --i) {
+        if (Object* hit = children[i]->HitTest(point, transform)) return hit;
+    }
+    return inside && blocks ? this : nullptr;
+}
+
+}  // namespace tarnwick
