@@ -58,7 +58,8 @@ std::string TextOf(Object& object) {
 
 std::string FirstTextIn(Object& object) {
     std::string text = object.IsShown() ? TextOf(object) : "";
-    for (int i = 0; text.empty() && object.IsShown() && i < object.ChildCount(); ++i) text = FirstTextIn(object.Child(i));
+    for (int i = 0; text.empty() && object.IsShown() && i < object.ChildCount(); ++i)
+        text = FirstTextIn(object.Child(i));
     return text;
 }
 

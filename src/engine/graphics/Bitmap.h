@@ -17,7 +17,9 @@ struct Pixel {
 inline constexpr Pixel kClearWhite{255, 255, 255, 0};
 
 // Rounds a channel of 0 to 255, and holds it within them.
-inline uint8_t ToByte(float channel) { return channel > 0 ? (channel < 255 ? static_cast<uint8_t>(channel + 0.5f) : 255) : 0; }
+inline uint8_t ToByte(float channel) {
+    return channel > 0 ? (channel < 255 ? static_cast<uint8_t>(channel + 0.5f) : 255) : 0;
+}
 
 // Pixels in memory, row by row.
 struct Bitmap {

@@ -24,7 +24,8 @@ Bitmap MakeRoundedShape(int radius, float lineWidth) {
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
             const float across = fromCenter(x), down = fromCenter(y);
-            const float distance = across > 0 && down > 0 ? std::hypot(across - 0.5f, down - 0.5f) + 0.5f : across + down;
+            const float distance =
+                across > 0 && down > 0 ? std::hypot(across - 0.5f, down - 0.5f) + 0.5f : across + down;
             const float depth = static_cast<float>(radius) + 1 - distance;
             bitmap.At(x, y).a = ToByte(255 * (Clamp01(depth) - (lineWidth > 0 ? Clamp01(depth - lineWidth) : 0)));
         }
@@ -39,7 +40,8 @@ Pixel ToPixel(Color color) {
 // The part of `whole` that corresponds to `part` within `reference`.
 Rect Corresponding(const Rect& whole, const Rect& part, const Rect& reference) {
     const float x = whole.width / reference.width, y = whole.height / reference.height;
-    return {whole.x + (part.x - reference.x) * x, whole.y + (part.y - reference.y) * y, part.width * x, part.height * y};
+    return {whole.x + (part.x - reference.x) * x, whole.y + (part.y - reference.y) * y, part.width * x,
+            part.height * y};
 }
 
 }  // namespace
@@ -96,7 +98,8 @@ void Canvas::DrawRounded(const Rect& unsnapped, const Skin& skin, float lineWidt
     const Rect rect = Snapped(unsnapped);
     const float density = Density();
     const float largest = std::min(rect.width, rect.height) / 2;
-    const int radius = static_cast<int>(std::min(std::max(skin.radius, lineWidth) * density + 0.5f, largest * density - 1));
+    const int radius =
+        static_cast<int>(std::min(std::max(skin.radius, lineWidth) * density + 0.5f, largest * density - 1));
     const int quarterPixels = static_cast<int>(lineWidth * density * 4);
     const int pixels = std::max(radius, 0);
     const auto& shape = atlas.Get({nullptr, static_cast<uint64_t>(pixels) << 16 | quarterPixels},
@@ -110,8 +113,8 @@ void Canvas::DrawRounded(const Rect& unsnapped, const Skin& skin, float lineWidt
     const float starts[] = {0, 0.5f, 1 - cornerShare};
     const float spans[] = {cornerShare, 0, cornerShare};
     for (int row = 0; row < 3; ++row) {
-        const bool square = (row == 0 && skin.corners == Skin::Corners::Bottom) ||
-                            (row == 2 && skin.corners == Skin::Corners::Top);
+        const bool square =
+            (row == 0 && skin.corners == Skin::Corners::Bottom) || (row == 2 && skin.corners == Skin::Corners::Top);
         const int sourceRow = square ? 1 : row;
         const Shade rowShade{Lerp(shade.top, shade.bottom, (ys[row] - rect.y) / rect.height),
                              Lerp(shade.top, shade.bottom, (ys[row + 1] - rect.y) / rect.height)};
@@ -178,9 +181,11 @@ void Canvas::AddQuad(const Texture& texture, Rect rect, Rect uv, Shade shade) {
 
     // Clipping here, not in the renderer, keeps a scroll view from breaking the batch. A turned quad is left whole.
     constexpr float kTolerance = 0.01f;
-    if (transform.IsUpright() && (pixels.width - visible.width > kTolerance || pixels.height - visible.height > kTolerance)) {
+    if (transform.IsUpright() &&
+        (pixels.width - visible.width > kTolerance || pixels.height - visible.height > kTolerance)) {
         const auto toUnits = [&](Vec2 pixel) {
-            return Vec2{(pixel.x - transform.origin.x) / transform.xAxis.x, (pixel.y - transform.origin.y) / transform.yAxis.y};
+            return Vec2{(pixel.x - transform.origin.x) / transform.xAxis.x,
+                        (pixel.y - transform.origin.y) / transform.yAxis.y};
         };
         const Rect kept = Rect::Between(toUnits(visible.Origin()), toUnits(visible.Origin() + visible.Size()));
         uv = Corresponding(uv, kept, rect);

@@ -51,7 +51,8 @@ float Font::Advance(char32_t character) {
 
 float Font::Kerning(char32_t left, char32_t right) {
     const auto [entry, isNew] = kernings.try_emplace(uint64_t{left} << 32 | right);
-    if (isNew) entry->second = static_cast<float>(TTF_GetFontKerningSizeGlyphs32(measuring, left, right)) / kMeasuringSize;
+    if (isNew)
+        entry->second = static_cast<float>(TTF_GetFontKerningSizeGlyphs32(measuring, left, right)) / kMeasuringSize;
     return entry->second;
 }
 

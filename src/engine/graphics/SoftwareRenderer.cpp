@@ -24,21 +24,25 @@ struct Channels {
 // Holds only the rows that have been written, since most of an atlas page stays empty.
 class SoftwareTexture : public Texture {
 public:
-    SoftwareTexture(int width, int height) : size{static_cast<float>(width), static_cast<float>(height)}, rows(width, 0) {
+    SoftwareTexture(int width, int height)
+        : size{static_cast<float>(width), static_cast<float>(height)}, rows(width, 0) {
         rows.pixels.reserve(static_cast<size_t>(width) * height);
     }
 
     void Upload(int x, int y, const Bitmap& bitmap) override {
         rows.height = std::max(rows.height, y + bitmap.height);
         rows.pixels.resize(static_cast<size_t>(rows.width) * rows.height);
-        for (int row = 0; row < bitmap.height; ++row) std::copy_n(&bitmap.At(0, row), bitmap.width, &rows.At(x, y + row));
+        for (int row = 0; row < bitmap.height; ++row)
+            std::copy_n(&bitmap.At(0, row), bitmap.width, &rows.At(x, y + row));
     }
 
     Channels Sample(Vec2 uv) const {
         const float x = std::clamp(uv.x * size.x - 0.5f, 0.f, static_cast<float>(rows.width) - 1.001f);
         const float y = std::clamp(uv.y * size.y - 0.5f, 0.f, static_cast<float>(rows.height) - 1.001f);
         const int left = static_cast<int>(x), top = static_cast<int>(y);
-        const auto across = [&](int row) { return Channels(rows.At(left, row)).Toward(rows.At(left + 1, row), x - left); };
+        const auto across = [&](int row) {
+            return Channels(rows.At(left, row)).Toward(rows.At(left + 1, row), x - left);
+        };
         return across(top).Toward(across(top + 1), y - top);
     }
 
@@ -70,7 +74,8 @@ void DrawQuad(Bitmap& target, const SoftwareTexture& texture, const Quad& quad) 
             const float alpha = texel.a * tint.a / (255 * 255);
             Pixel& pixel = target.At(x, y);
             const auto blend = [&](float under, float over) { return ToByte(under + (over / 255 - under) * alpha); };
-            pixel = {blend(pixel.r, texel.r * tint.r), blend(pixel.g, texel.g * tint.g), blend(pixel.b, texel.b * tint.b), 255};
+            pixel = {blend(pixel.r, texel.r * tint.r), blend(pixel.g, texel.g * tint.g),
+                     blend(pixel.b, texel.b * tint.b), 255};
         }
     }
 }

@@ -119,7 +119,8 @@ void TextLayout::Fit(const Rect& newArea) {
     if (!style.wrap) {
         // Letters do not fill their line, so a box may be a little lower than it.
         const float height = static_cast<float>(lines.size()) * LineHeight() - style.size * (kLineHeight - 1);
-        shrink = std::clamp(std::min(area.width / std::max(naturalWidth, 1.f), area.height / height), kLeastShrink, 1.f);
+        shrink =
+            std::clamp(std::min(area.width / std::max(naturalWidth, 1.f), area.height / height), kLeastShrink, 1.f);
         return;
     }
     for (;; shrink *= kShrinkStep) {
@@ -158,7 +159,8 @@ Rect TextLayout::CaretAt(size_t index) const {
     size_t line = 0;
     while (line + 1 < lines.size() && index >= lines[line + 1].begin) ++line;
     Vec2 origin = LineOrigin(line);
-    for (size_t i = lines[line].begin; i < std::min(index, lines[line].end); ++i) origin.x += letters[i].advance * shrink;
+    for (size_t i = lines[line].begin; i < std::min(index, lines[line].end); ++i)
+        origin.x += letters[i].advance * shrink;
     return {origin.x, origin.y, 0, LineHeight() * shrink};
 }
 

@@ -25,8 +25,8 @@ constexpr double kLongestFrame = 1;
 constexpr int kPausedPollMilliseconds = 250;
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-    {SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back},   {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
-    {SDLK_LEFT, Key::Left},   {SDLK_RIGHT, Key::Right},    {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},
+    {SDLK_ESCAPE, Key::Back},  {SDLK_AC_BACK, Key::Back},  {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
+    {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},   {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},
     {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter}};
 
 void HandleKey(const SDL_KeyboardEvent& event, Engine& engine) {
@@ -36,7 +36,8 @@ void HandleKey(const SDL_KeyboardEvent& event, Engine& engine) {
         SDL_free(pasted);
     }
     for (const auto& [code, key] : kKeys) {
-        if (code == event.keysym.sym && !(event.repeat && key == Key::Back)) engine.Post({.kind = Kind::KeyDown, .key = key});
+        if (code == event.keysym.sym && !(event.repeat && key == Key::Back))
+            engine.Post({.kind = Kind::KeyDown, .key = key});
     }
 }
 
@@ -54,7 +55,8 @@ WindowHost::WindowHost(const std::string& title) {
     }
     // Without a display the library falls back to a window that nobody can see.
     if (!window || SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
-        throw std::runtime_error(std::string("Cannot open a window: ") + (window ? "there is no display" : SDL_GetError()));
+        throw std::runtime_error(std::string("Cannot open a window: ") +
+                                 (window ? "there is no display" : SDL_GetError()));
     }
     SDL_SetWindowMinimumSize(window, 250, 400);
     SDL_StopTextInput();
@@ -84,7 +86,8 @@ void WindowHost::Run(Engine& engine, const std::function<void()>& beforeFrame) {
         renderer->Clear();
         engine.Draw();
         renderer->Present();
-        std::this_thread::sleep_until(frameStart + std::chrono::microseconds(980'000 / std::max(engine.TargetFrameRate(), 1)));
+        std::this_thread::sleep_until(frameStart +
+                                      std::chrono::microseconds(980'000 / std::max(engine.TargetFrameRate(), 1)));
     }
 }
 
@@ -105,7 +108,8 @@ void WindowHost::Handle(const SDL_Event& event, Engine& engine) {
             return engine.Post({event.button.state == SDL_PRESSED ? Kind::PointerDown : Kind::PointerUp,
                                 ToUnits(event.button.x, event.button.y)});
         case SDL_MOUSEWHEEL:
-            return engine.Post({Kind::Wheel, ToUnits(event.wheel.mouseX, event.wheel.mouseY), -event.wheel.preciseY * kWheelStep});
+            return engine.Post(
+                {Kind::Wheel, ToUnits(event.wheel.mouseX, event.wheel.mouseY), -event.wheel.preciseY * kWheelStep});
         case SDL_KEYDOWN: return HandleKey(event.key, engine);
         case SDL_TEXTINPUT: return engine.Post({.kind = Kind::Text, .text = event.text.text});
     }

@@ -26,7 +26,8 @@ struct WindowTexture : Texture {
 
 }  // namespace
 
-WindowRenderer::WindowRenderer(SDL_Window& window) : renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC)) {
+WindowRenderer::WindowRenderer(SDL_Window& window)
+    : renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC)) {
     if (!renderer) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
 }
 
@@ -55,9 +56,9 @@ void WindowRenderer::DrawQuads(const Texture& texture, std::span<const Quad> qua
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quad * 4 + corner);
     }
     const Vertex& first = quads.front().front();
-    SDL_RenderGeometryRaw(renderer, static_cast<const WindowTexture&>(texture).texture, &first.position.x, sizeof(Vertex),
-                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
-                          count * 4, indices.data(), count * 6, sizeof(int));
+    SDL_RenderGeometryRaw(renderer, static_cast<const WindowTexture&>(texture).texture, &first.position.x,
+                          sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
+                          sizeof(Vertex), count * 4, indices.data(), count * 6, sizeof(int));
 }
 
 }  // namespace tarnwick

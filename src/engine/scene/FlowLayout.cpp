@@ -106,7 +106,8 @@ float FlowLayout::Height(float width) const {
     float sum = 0;
     float tallest = 0;
     ForEachInFlow([&](Object& child) {
-        const float childWidth = layout.flow == Flow::Row ? WidthInRow(child, width, shares) : WidthAcross(child, width);
+        const float childWidth =
+            layout.flow == Flow::Row ? WidthInRow(child, width, shares) : WidthAcross(child, width);
         const float height = NaturalHeight(child, childWidth) + child.layout.margin.Vertical();
         sum += height;
         tallest = std::max(tallest, height);
@@ -116,7 +117,8 @@ float FlowLayout::Height(float width) const {
 
 void FlowLayout::Place(const Rect& area) const {
     switch (layout.flow) {
-        case Flow::Stack: return ForEachInFlow([&](Object& child) { PlaceIn(child, area, AlignOf(child), AlignOf(child)); });
+        case Flow::Stack:
+            return ForEachInFlow([&](Object& child) { PlaceIn(child, area, AlignOf(child), AlignOf(child)); });
         case Flow::Row: return PlaceRow(area);
         case Flow::Column: return PlaceColumn(area);
         case Flow::Grid: return PlaceGrid(area);
@@ -211,7 +213,8 @@ void FlowLayout::PlaceColumn(const Rect& area) const {
         const float width = WidthAcross(child, area.width);
         const float height =
             own.grow > 0 ? Limit(own.grow * shares.perGrow, own.minSize.y, own.maxSize.y) : ownHeight(child, width);
-        const float x = area.x + own.margin.left + Leading(AlignOf(child), area.width - own.margin.Horizontal() - width);
+        const float x =
+            area.x + own.margin.left + Leading(AlignOf(child), area.width - own.margin.Horizontal() - width);
         child.Place({x, y + own.margin.top, width, height});
         y += height + own.margin.Vertical() + shares.step;
     });
@@ -221,7 +224,8 @@ void FlowLayout::PlaceColumn(const Rect& area) const {
 
 FlowLayout::GridShape FlowLayout::ShapeGrid(float width) const {
     constexpr float kRoundingSlack = 0.01f;
-    const int fitting = SaturateToInt((width + layout.gap + kRoundingSlack) / std::max(layout.cell.x + layout.gap, 1.f));
+    const int fitting =
+        SaturateToInt((width + layout.gap + kRoundingSlack) / std::max(layout.cell.x + layout.gap, 1.f));
     GridShape grid{.columns = layout.columns > 0 ? layout.columns : std::max(fitting, 1), .count = CountInFlow()};
     grid.cellWidth = (width - Gaps(grid.columns, layout.gap)) / static_cast<float>(grid.columns);
     grid.cellHeight = layout.cell.y;
@@ -244,8 +248,8 @@ void FlowLayout::PlaceGrid(const Rect& area) const {
         const float start = Justify({}, static_cast<float>(grid.columns - inLine) * pitch.x, inLine).start;
         const Rect cell{area.x + start + static_cast<float>(column) * pitch.x,
                         area.y + static_cast<float>(line) * pitch.y, grid.cellWidth, grid.cellHeight};
-        const Align align = AlignOf(child) == Align::Stretch && child.layout.width.kind == Kind::Units ? Align::Center
-                                                                                                    : AlignOf(child);
+        const Align align =
+            AlignOf(child) == Align::Stretch && child.layout.width.kind == Kind::Units ? Align::Center : AlignOf(child);
         PlaceIn(child, cell, align, align);
     });
 }

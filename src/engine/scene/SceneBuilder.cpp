@@ -19,7 +19,7 @@ SceneBuilder::Site site;
 
 std::map<std::string, ComponentFactory, std::less<>>& ComponentFactories() {
     static std::map<std::string, ComponentFactory, std::less<>> factories{{"Animator", MakeComponent<Animator>},
- {"AudioSource", MakeComponent<AudioSource>}};
+                                                                          {"AudioSource", MakeComponent<AudioSource>}};
     return factories;
 }
 
@@ -34,14 +34,13 @@ struct WidgetKind {
     std::string_view flow;
 };
 
-constexpr WidgetKind kWidgetKinds[] = {
-    {"Box", Make<Object>, "stack"},     {"Row", Make<Object>, "row"},
-    {"Column", Make<Object>, "column"}, {"Grid", Make<Object>, "grid"},
-    {"Text", Make<Text>, "stack"},      {"Image", Make<Image>, "stack"},
-    {"Button", Make<Button>, "row"},    {"Toggle", Make<Toggle>, "row"},
-    {"Scroll", Make<Scroll>, "column"}, {"ToggleGroup", Make<ToggleGroup>, "row"},
-    {"Slider", Make<Slider>, "stack"},  {"Input", Make<InputField>, "stack"},
-    {"Dropdown", Make<Dropdown>, "row"}};
+constexpr WidgetKind kWidgetKinds[] = {{"Box", Make<Object>, "stack"},     {"Row", Make<Object>, "row"},
+                                       {"Column", Make<Object>, "column"}, {"Grid", Make<Object>, "grid"},
+                                       {"Text", Make<Text>, "stack"},      {"Image", Make<Image>, "stack"},
+                                       {"Button", Make<Button>, "row"},    {"Toggle", Make<Toggle>, "row"},
+                                       {"Scroll", Make<Scroll>, "column"}, {"ToggleGroup", Make<ToggleGroup>, "row"},
+                                       {"Slider", Make<Slider>, "stack"},  {"Input", Make<InputField>, "stack"},
+                                       {"Dropdown", Make<Dropdown>, "row"}};
 
 // A use of a template adds its styles and components to those of the template's root; all else it replaces.
 void Merge(std::vector<Attributes::Entry>& entries, Attributes::Entry entry) {
@@ -87,7 +86,8 @@ Object& SceneBuilder::Instantiate(std::string_view name, Object& parent, Overrid
     const Element* definition = library.FindTemplate(name);
     if (!definition) parent.Fail("unknown template: " + std::string(name));
     Entries given;
-    for (const auto& [key, value] : overrides) given.push_back({std::string(key), std::string(value), definition->source});
+    for (const auto& [key, value] : overrides)
+        given.push_back({std::string(key), std::string(value), definition->source});
     const Element use;
     Object& instance = BuildTemplate(*definition, use, nullptr, parent, std::move(given));
     if (instance.Id().empty()) instance.SetId(name);

@@ -109,7 +109,8 @@ bool SceneLibrary::Define(Element& element) {
         if (element.tag != tag) continue;
         if (!element.Find("name")) element.Fail("a definition needs a name");
         const std::string name = *element.Find("name");
-        if (const Element* earlier = FindIn(*table, name)) element.Fail(name + " is also defined at " + earlier->source);
+        if (const Element* earlier = FindIn(*table, name))
+            element.Fail(name + " is also defined at " + earlier->source);
         if (table == &templates && element.children.size() != 1) element.Fail("a template holds exactly one element");
         std::erase_if(element.attributes, [](const auto& attribute) { return attribute.first == "name"; });
         table->emplace(name, std::move(element));

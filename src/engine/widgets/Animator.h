@@ -42,7 +42,7 @@ public:
 };
 
 // Steps its Image through the frames of a sheet, on game time, writing the frame anew in every Update:
-// <Image component="Animator" controller="Monster" sheet="Monsters/Slime"/>
+// <Image component="Animator" controller="Monster" sheet="Monsters/GreenSlime"/>
 class Animator : public Component {
 public:
     Animator();

@@ -20,7 +20,8 @@ void Image::SetSprite(Sprite value) {
     if (sprite == value) return;
     const bool resized = sprite.Size() != value.Size();
     sprite = value;
-    if (resized && (layout.width.kind == Length::Kind::Auto || layout.height.kind == Length::Kind::Auto)) InvalidateLayout();
+    if (resized && (layout.width.kind == Length::Kind::Auto || layout.height.kind == Length::Kind::Auto))
+        InvalidateLayout();
 }
 
 float Image::ContentWidth() {
@@ -31,7 +32,8 @@ float Image::ContentWidth() {
 
 float Image::ContentHeight(float width) {
     const Vec2 natural = sprite.Size();
-    return sprite && fit == Fit::Contain && layout.width.kind != Length::Kind::Auto ? width * natural.y / natural.x : natural.y;
+    return sprite && fit == Fit::Contain && layout.width.kind != Length::Kind::Auto ? width * natural.y / natural.x
+                                                                                    : natural.y;
 }
 
 void Image::Paint(Canvas& canvas) const {
