@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,11 @@ struct Item {
 
     static constexpr double kNoCap = -1;
     static constexpr int kMaxUpgradeLevel = 5;
+
+    // What upgrading from base items takes in all, by [tiers below or tier - 1][starting upgrade level].
+    using UpgradeTable = std::array<std::array<double, kMaxUpgradeLevel>, 26>;
+    static const UpgradeTable upgradeBaseItemAmounts;
+    static const UpgradeTable upgradeDustAmounts;
 
     // Slots
     static CombatStyles::Styles GetSlotStyle(SlotType slot);
