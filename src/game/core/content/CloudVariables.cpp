@@ -24,8 +24,17 @@ CloudVariables CloudVariables::Shipped() {
     }
 }
 
-double CloudVariables::SkillingItemPrice(int tier) const { return OfTier(tier, {skillingItemPriceTier1, skillingItemPriceTier2, skillingItemPriceTier3, skillingItemPriceTier4, skillingItemPriceTier5, skillingItemPriceTier6, skillingItemPriceTier7, skillingItemPriceTier8, skillingItemPriceTier9, skillingItemPriceTier10, skillingItemPriceTier11, skillingItemPriceTier12}); }
+double CloudVariables::SkillingItemPrice(int tier) const {
+    return OfTier(tier,
+                  {skillingItemPriceTier1, skillingItemPriceTier2, skillingItemPriceTier3, skillingItemPriceTier4,
+                   skillingItemPriceTier5, skillingItemPriceTier6, skillingItemPriceTier7, skillingItemPriceTier8,
+                   skillingItemPriceTier9, skillingItemPriceTier10, skillingItemPriceTier11, skillingItemPriceTier12});
+}
 
-double CloudVariables::SlayerItemPrice(int tier) const { return OfTier(tier, {slayerItemPriceTier1, slayerItemPriceTier2, slayerItemPriceTier3, slayerItemPriceTier4, slayerItemPriceTier5, slayerItemPriceTier6, slayerItemPriceTier7, slayerItemPriceTier8, slayerItemPriceTier9, slayerItemPriceTier10, slayerItemPriceTier11, slayerItemPriceTier12}); }
+double CloudVariables::SlayerItemPrice(int tier) const {
+    return OfTier(tier, {slayerItemPriceTier1, slayerItemPriceTier2, slayerItemPriceTier3, slayerItemPriceTier4,
+                         slayerItemPriceTier5, slayerItemPriceTier6, slayerItemPriceTier7, slayerItemPriceTier8,
+                         slayerItemPriceTier9, slayerItemPriceTier10, slayerItemPriceTier11, slayerItemPriceTier12});
+}
 
 }  // namespace tarnwick

@@ -35,7 +35,9 @@ double GetSkillLevelFromXp(double xp) {
     return std::min(Root(xp / 10, kCubeRoot), GameSettings::Get().maxSkillLevel);
 }
 
-double GetXpRequiredForPlayerLevel(double currentLevel) { return currentLevel <= 0 ? 100 : std::pow(currentLevel + 1, 7); }
+double GetXpRequiredForPlayerLevel(double currentLevel) {
+    return currentLevel <= 0 ? 100 : std::pow(currentLevel + 1, 7);
+}
 
 double GetPlayerLevel(double xp) { return xp <= 0 ? 0 : Root(xp, kSeventhRoot) - 1; }
 

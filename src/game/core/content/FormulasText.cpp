@@ -63,9 +63,7 @@ std::string GetColoredTextGreen(std::string_view text) { return Wrap(text, kGree
 
 std::string GetColoredTextRed(std::string_view text) { return Wrap(text, kRed); }
 
-std::string GetColoredText(std::string_view text, Color color) {
-    return Wrap(text, color.ToHex());
-}
+std::string GetColoredText(std::string_view text, Color color) { return Wrap(text, color.ToHex()); }
 
 std::string UtcToLocalTime(std::string_view utcTime, std::string_view format) {
     const std::optional<DateTime> moment = DateTime::Parse(utcTime);

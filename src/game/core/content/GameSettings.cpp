@@ -6,7 +6,8 @@ namespace tarnwick {
 
 namespace {
 
-constexpr std::string_view kMonthNames[] = {"None", "January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November", "December"};
+constexpr std::string_view kMonthNames[] = {"None", "January", "February",  "March",   "April",    "May",     "June",
+                                            "July", "August",  "September", "October", "November", "December"};
 
 GameSettings::Season ReadSeason(const ContentEntry& entry) {
     return {entry.Choice<Formulas::Month>("event", kMonthNames), entry.Choice<Formulas::Month>("shop", kMonthNames)};

@@ -62,7 +62,9 @@ const Item* ItemDatabase::GetItemByName(std::string_view name) const {
 
 const Tool* ItemDatabase::GetToolByName(std::string_view name) const { return FindBy(toolList, &Tool::name, name); }
 
-const Tool* ItemDatabase::GetToolOfSkill(SkillsList::Skills skill) const { return FindBy(toolList, &Tool::skill, skill); }
+const Tool* ItemDatabase::GetToolOfSkill(SkillsList::Skills skill) const {
+    return FindBy(toolList, &Tool::skill, skill);
+}
 
 const Talent* ItemDatabase::GetTalentById(const std::string& id) const { return talents.Find(id); }
 

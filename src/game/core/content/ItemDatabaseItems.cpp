@@ -14,15 +14,20 @@ using SlotType = Item::SlotType;
 
 constexpr int kRewardStepPasses = 10;
 
-constexpr std::string_view kItemTypeNames[] = {"Default", "CapeShardRecipe", "CapeShard", "XpGranter", "XpBooster", "ItemBooster", "WeatherEffect", "LevelGranter"};
-constexpr std::string_view kSlotNames[] = {"None", "MeleeWeapon", "MeleeArmor", "MeleeArmorTwo", "RangeWeapon", "RangeArmor", "RangeArmorTwo", "MagicWeapon", "MagicArmor", "MagicArmorTwo", "Pet", "Cape"};
+constexpr std::string_view kItemTypeNames[] = {"Default",   "CapeShardRecipe", "CapeShard",     "XpGranter",
+                                               "XpBooster", "ItemBooster",     "WeatherEffect", "LevelGranter"};
+constexpr std::string_view kSlotNames[] = {"None",        "MeleeWeapon",   "MeleeArmor",    "MeleeArmorTwo",
+                                           "RangeWeapon", "RangeArmor",    "RangeArmorTwo", "MagicWeapon",
+                                           "MagicArmor",  "MagicArmorTwo", "Pet",           "Cape"};
 constexpr std::string_view kUseNames[] = {"Use", "Eat", "Drink", "Equip", "Activate", "Open", "OpenAll"};
 
 // Both are in sort order: armour from head to foot, elixirs by size.
-constexpr SlotType kSortedSlots[] = {SlotType::None, SlotType::MagicArmor, SlotType::MagicArmorTwo, SlotType::MeleeArmor, SlotType::MeleeArmorTwo, SlotType::RangeArmor, SlotType::RangeArmorTwo};
+constexpr SlotType kSortedSlots[] = {SlotType::None,         SlotType::MagicArmor,    SlotType::MagicArmorTwo,
+                                     SlotType::MeleeArmor,   SlotType::MeleeArmorTwo, SlotType::RangeArmor,
+                                     SlotType::RangeArmorTwo};
 constexpr std::string_view kSortedSizes[] = {"Tiny ", "Small ", "Medium ", "Large "};
 
-constexpr std::pair<const Item* ItemDatabase::*, const char*> kWellKnownItems[] = {
+constexpr std::pair<const Item * ItemDatabase::*, const char*> kWellKnownItems[] = {
     {&ItemDatabase::gold, "0"},
     {&ItemDatabase::platinum, "1"},
     {&ItemDatabase::slayerTickets, "2"},
@@ -184,7 +189,8 @@ void ItemDatabase::SetRewardSteps() {
     for (int pass = 0; pass < kRewardStepPasses; ++pass) {
         for (const Item* item : itemList) {
             int heaviest = 0;
-            for (const Item::RequiredItem& input : item->requiredItems) heaviest = std::max(heaviest, input.item->weight);
+            for (const Item::RequiredItem& input : item->requiredItems)
+                heaviest = std::max(heaviest, input.item->weight);
             itemDictionary.Edit(item->itemId).weight += heaviest;
         }
     }

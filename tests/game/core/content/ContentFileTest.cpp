@@ -52,8 +52,9 @@ protected:
 };
 
 TEST_F(ContentFileTest, MembersTakeTheirFamilysDefaultsAndKeysKeepTheirOrder) {
-    Load("[[family]]\ncut = 3\ngems = [{ name = 'Ruby', parts = { z = 1, a = 2.5 } }, { name = 'Opal', cut = 5 }]\n"
-         "[[family]]\ncut = 1\ngems = [{ name = 'Jet', cut = 2 }]");
+    Load(
+        "[[family]]\ncut = 3\ngems = [{ name = 'Ruby', parts = { z = 1, a = 2.5 } }, { name = 'Opal', cut = 5 }]\n"
+        "[[family]]\ncut = 1\ngems = [{ name = 'Jet', cut = 2 }]");
     EXPECT_EQ(gems.Find("Ruby")->cut, 3);
     EXPECT_EQ(gems.Find("Opal")->cut, 5);
     EXPECT_THAT(gems.Find("Ruby")->parts, ElementsAre("z", "a"));

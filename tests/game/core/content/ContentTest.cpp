@@ -132,19 +132,23 @@ TEST_F(ContentTest, TheTutorialAndTheCapesHaveTheirRecipes) {
     EXPECT_THAT(recipeOf("Staff"), ElementsAre("Magic Crystal", "Normal Log"));
     EXPECT_EQ(items.GetToolByName("Axe"), items.GetToolOfSkill(Skills::Woodcutting));
 
-    const std::string capes[] = {"Apprentice Cape", "Journeyman Cape", "Expert Cape", "Master Cape", "Grandmaster Cape"};
+    const std::string capes[] = {"Apprentice Cape", "Journeyman Cape", "Expert Cape", "Master Cape",
+                                 "Grandmaster Cape"};
     for (int n = 1; n <= 5; ++n) {
         std::vector<std::string> expected;
         if (n > 1) expected.push_back(capes[n - 2]);
-        for (const Tool* tool : items.toolList) expected.insert(expected.end(), n, SkillsList::GetName(tool->skill) + " Shard");
+        for (const Tool* tool : items.toolList)
+            expected.insert(expected.end(), n, SkillsList::GetName(tool->skill) + " Shard");
         EXPECT_EQ(recipeOf(capes[n - 1]), expected);
     }
 }
 
 TEST_F(ContentTest, StagesDropWhatTheirCardsPromise) {
     using enum PetRarity;
-    const std::map<GroupType, std::set<PetRarity>> promisedMedals = {{GroupType::SLAYER_MONSTER, {Common, Uncommon, Rare}},
-        {GroupType::SLAYER_BOSS, {Epic}}, {GroupType::GUILD_BOSS, {Common, Uncommon, Rare, Epic}}};
+    const std::map<GroupType, std::set<PetRarity>> promisedMedals = {
+        {GroupType::SLAYER_MONSTER, {Common, Uncommon, Rare}},
+        {GroupType::SLAYER_BOSS, {Epic}},
+        {GroupType::GUILD_BOSS, {Common, Uncommon, Rare, Epic}}};
     const Item* dusts[] = {items.grayDust, items.greenDust, items.blueDust, items.redDust, items.goldDust};
     ASSERT_EQ(content.stages.stageList.size(), 11);
     for (const Stage* stage : content.stages.stageList) {
@@ -157,8 +161,10 @@ TEST_F(ContentTest, StagesDropWhatTheirCardsPromise) {
             std::set<PetRarity> medals;
             std::set<const Item*> others, promised;
             for (const PooledItem& drop : level.drops) {
-                if (drop.item->petMedalRarity == None) others.insert(drop.item);
-                else medals.insert(drop.item->petMedalRarity);
+                if (drop.item->petMedalRarity == None)
+                    others.insert(drop.item);
+                else
+                    medals.insert(drop.item->petMedalRarity);
             }
             if (type == GroupType::GUILD_BOSS) promised.insert(items.guildCoin);
             if (type == GroupType::SLAYER_BOSS) promised.insert(dusts[stage->stageTier - 1]);
@@ -202,10 +208,12 @@ TEST_F(ContentTest, TalentsAndCapsFitTheRules) {
 }
 
 TEST(ContentSound, EffectsAreShortAndTracksLong) {
-    for (const char* name : {"collectItem", "menuToggle", "menuClose", "buttonToggle", "slideTransition", "equip", "eat",
-             "startTimer", "openSkillMenu", "closeSkillMenu", "sellItem", "purchaseItem", "platinumCollect", "upgradeTool",
-             "prestiging", "claimPetMission", "enchantGear", "enhanceEnchant", "learnRecipe", "createItem", "rewardAd",
-             "donate", "drink", "openChest", "spinning", "spinReward", "punch1", "punch2", "punch3"}) {
+    for (const char* name : {"collectItem",     "menuToggle",   "menuClose",       "buttonToggle",  "slideTransition",
+                             "equip",           "eat",          "startTimer",      "openSkillMenu", "closeSkillMenu",
+                             "sellItem",        "purchaseItem", "platinumCollect", "upgradeTool",   "prestiging",
+                             "claimPetMission", "enchantGear",  "enhanceEnchant",  "learnRecipe",   "createItem",
+                             "rewardAd",        "donate",       "drink",           "openChest",     "spinning",
+                             "spinReward",      "punch1",       "punch2",          "punch3"}) {
         const float seconds = AudioClip::Find(std::string("Sounds/") + name).Length();
         EXPECT_TRUE(seconds > 0.05 && seconds < 3) << name << " lasts " << seconds;
     }

@@ -41,19 +41,23 @@ TEST_F(ItemTest, SortIndexesAndWeightsAreDerivedAtLoad) {
 
 TEST_F(ItemTest, PricesFollowTheRemoteValuesInForce) {
     content.cloud.cloudVariables = {.skillingItemPriceTier2 = 7, .slayerItemPriceTier2 = 100};
-    const std::pair<const char*, double> cases[] = {{"Oak Plank", 7}, {"Cooked Sardine", 14}, {"Iron Bar", 14},
-        {"Iron Sword", 28}, {"Iron Sword +2", 84}, {"Iron Greaves", 100}, {"Journeyman Cape", 0}, {"Mining Shard", 0}};
+    const std::pair<const char*, double> cases[] = {
+        {"Oak Plank", 7},      {"Cooked Sardine", 14}, {"Iron Bar", 14},       {"Iron Sword", 28},
+        {"Iron Sword +2", 84}, {"Iron Greaves", 100},  {"Journeyman Cape", 0}, {"Mining Shard", 0}};
     for (const auto& [name, price] : cases) EXPECT_EQ(Named(name).GetSellPrice(), price) << name;
 }
 
 TEST_F(ItemTest, StatisticsAndTimersFollowSlotTierAndLevel) {
     const std::pair<const char*, std::array<int, 4>> cases[] = {{"Tungsten Sword +2", {500, 0, 4, 0}},
-        {"Copper Platebody +2", {0, 75, 0, 1}}, {"Druid Amulet", {0, 100, 0, 3}}, {"Expert Cape", {60, 60, 6, 6}},
-        {"Oak Log", {0, 0, 0, 0}}};
+                                                                {"Copper Platebody +2", {0, 75, 0, 1}},
+                                                                {"Druid Amulet", {0, 100, 0, 3}},
+                                                                {"Expert Cape", {60, 60, 6, 6}},
+                                                                {"Oak Log", {0, 0, 0, 0}}};
     for (const auto& [name, stats] : cases) {
         const Item& item = Named(name);
         EXPECT_THAT(stats, testing::ElementsAre(item.GetAttackStat(), item.GetAccuracyStat(),
-                                                item.GetCriticalChanceStat(), item.GetDefenceStat())) << name;
+                                                item.GetCriticalChanceStat(), item.GetDefenceStat()))
+            << name;
     }
     EXPECT_EQ(Named("Oak Log").GetRequiredLevel(), 10);
     EXPECT_EQ(Named("Oak Log").GetTimer(), 20);
