@@ -1,0 +1,93 @@
+#include "game/ui/sound/SoundManager.h"
+
+#include <array>
+
+#include "base/Random.h"
+#include "engine/scene/Runtime.h"
+#include "game/core/AppSettings.h"
+#include "game/core/content/Item.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float kMusicVolume = 0.5f;
+constexpr float kSoundVolume = 1;
+constexpr int kHalloweenMonth = 10;
+
+constexpr std::array kBackgroundMusic = {"Music/background1", "Music/background2"};
+constexpr std::array kPunchSounds = {"Sounds/punch1", "Sounds/punch2", "Sounds/punch3"};
+
+}  // namespace
+
+REGISTER_COMPONENT(SoundManager);
+
+void SoundManager::Start() {
+    PlayBackgroundMusic(0);
+    InvokeRepeating(&SoundManager::SetCollectSoundReady, 1, 1);
+}
+
+void SoundManager::Update() {
+    const float softening = Time::Now() < softenedUntil ? 0.5f : 1;
+    musicAudioSource.SetVolume(kMusicVolume * softening);
+    soundAudioSource.SetVolume(kSoundVolume * softening);
+
+    if (!AppSettings::musicEnabled) {
+        musicAudioSource.Stop();
+    } else if (!musicAudioSource.IsPlaying()) {
+        musicAudioSource.PlayOneShot(musicPlaying, kMusicVolume);
+    }
+    if (!AppSettings::soundEnabled) soundAudioSource.Stop();
+}
+
+bool SoundManager::MaySound(bool /*muteInCombat*/) { return AppSettings::soundEnabled; }
+
+void SoundManager::PlaySoundOneShot(AudioClip clip, float volume, bool muteInCombat) {
+    if (MaySound(muteInCombat)) soundAudioSource.PlayOneShot(clip, volume);
+}
+
+void SoundManager::PlayButtonSoundIfNotPlaying() {
+    if (MaySound(false)) soundAudioSource.Play(AudioClip::Find("Sounds/buttonToggle"));
+}
+
+void SoundManager::PlayCollectItemSound() {
+    if (!AppSettings::gatherSoundEnabled || !collectSoundReady) return;
+    PlaySoundOneShot(AudioClip::Find("Sounds/collectItem"), 1, true);
+    collectSoundReady = false;
+}
+
+void SoundManager::PlayWeaponSound(const Item* weapon) {
+    if (!weapon) {
+        PlayEffect(Random::Pick(kPunchSounds));
+    } else if (!weapon->weaponEffectSounds.empty()) {
+        PlaySoundOneShot(Random::Pick(weapon->weaponEffectSounds));
+    }
+}
+
+void SoundManager::PlayJingle(AudioClip clip, float volume, bool muteInCombat) {
+    if (MaySound(muteInCombat)) jinglesAudioSource.PlayOneShot(clip, volume);
+}
+
+void SoundManager::PlaySofteningJingle(AudioClip clip) {
+    PlayJingle(clip, 1, true);
+    softenedUntil = Time::Now() + clip.Length();
+}
+
+void SoundManager::PlayBattleJingle(AudioClip clip) {
+    if (AppSettings::musicEnabled) PlayJingle(clip, kMusicVolume, false);
+}
+
+void SoundManager::PlayBackgroundMusic(float delay) {
+    // The music starts before the server has told the time, so it goes by the device's clock.
+    const bool halloween = Time::DeviceUtcNow().Month() == kHalloweenMonth;
+    PlayMusic(AudioClip::Find(halloween ? "Music/halloween" : Random::Pick(kBackgroundMusic)), delay);
+}
+
+void SoundManager::PlayMusic(AudioClip clip, float delay) {
+    musicPlaying = clip;
+    if (!AppSettings::musicEnabled) return;
+    musicAudioSource.Stop();
+    musicAudioSource.SetVolume(kMusicVolume);
+    musicAudioSource.Play(clip, delay);
+}
+
+}  // namespace tarnwick
