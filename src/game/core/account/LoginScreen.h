@@ -26,8 +26,6 @@ private:
     void LoginCheck();
     void SendRecoveryEmailCheck();
 
-    Button& mainSocialButton = Widget<Button>("mainSocialButton");
-
     Object& createAccountScreen = Widget<Object>("createAccountScreen");
     Button& createConfirmButton = Widget<Button>("createConfirmButton");
     InputField& createUsernameField = Widget<InputField>("createUsernameField");

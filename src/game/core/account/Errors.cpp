@@ -1,0 +1,95 @@
+#include "game/core/account/Errors.h"
+
+#include <fmt/core.h>
+
+#include "engine/scene/Runtime.h"
+#include "engine/widgets/Text.h"
+#include "game/core/account/LoginManager.h"
+#include "game/core/save/SaveManager.h"
+#include "game/ui/feedback/Printer.h"
+#include "game/ui/prompts/InformationPrompt.h"
+
+namespace tarnwick::Errors {
+namespace {
+
+using enum backend::ErrorCode;
+
+constexpr const char* kConnectionLost = "Connection lost.";
+constexpr const char* kRetry = "Retry";
+constexpr int kSilentConnectionLosses = 3;
+
+// Empty for the codes that show none.
+std::string MessageFor(const backend::Error& error) {
+    switch (error.code) {
+        case InvalidParams: return fmt::format("Invalid input. Please try again. ({})", Text::Escape(error.message));
+        case AccountNotFound: return "Could not find account with the given user ID. Please try again.";
+        case AccountBanned:
+            return "This account has been banned. For more information, or to submit an appeal, contact support.";
+        case InvalidUsernameOrPassword: return "Incorrect username or password. Please try again.";
+        case InvalidEmailAddress: return "Invalid email address. Please try again.";
+        case EmailAddressNotAvailable:
+            return "An account is already registered with the given email. Please enter a different email address.";
+        case UsernameNotAvailable:
+        case NameNotAvailable: return "User ID not available. Please enter a different user ID.";
+        case AccountAlreadyLinked:
+        case LinkedAccountAlreadyClaimed:
+        case LinkedIdentifierAlreadyClaimed:
+            return fmt::format("An account is already linked to this {} account.", LoginManager::SocialProvider());
+        case InvalidGoogleToken: return "Invalid Google Token. If the problem persists, try clearing the game's cache.";
+        case EntityIsAlreadyMember: return "You are already a member of this guild!";
+        case GroupNameNotAvailable: return "Guild already exists with this name. Please enter a different name.";
+        case NotAuthenticated:
+        case ServiceUnavailable:
+        case APIClientRequestRateLimitExceeded:
+        case RoleDoesNotExist:
+        case ProfileDoesNotExist: return "";
+        default: return fmt::format("Error: {}\nIf the problem persists please contact support.", error.name);
+    }
+}
+
+void Restart() { LoginManager::instance->Initialize(); }
+
+void Reconnect() { SaveManager::instance->InitiateDataSave(true, false); }
+
+void OnConnectionLost() {
+    SaveManager& saves = *SaveManager::instance;
+    if (saves.IsLoading()) {
+        OfferRestart();
+    } else if (saves.failedAttempts < kSilentConnectionLosses) {
+        ++saves.failedAttempts;
+    } else {
+        InformationPrompt::instance->ShowMessage(kConnectionLost, Reconnect, false, kRetry, false);
+    }
+}
+
+}  // namespace
+
+void OnSharedError(const backend::Error& error) {
+    Printer::Warning(fmt::format("The backend answered {}: {}", error.name, error.message));
+    if (const std::string message = MessageFor(error); !message.empty()) InformationPrompt::instance->ShowMessage(message);
+
+    switch (error.code) {
+        case InvalidUsernameOrPassword: return LoginManager::instance->Logout(false, true);
+        case NotAuthenticated: return LoginManager::instance->RenewLogin();
+        case ServiceUnavailable: return OnConnectionLost();
+        default: return;
+    }
+}
+
+void OnStartupError(const backend::Error& error) {
+    OnSharedError(error);
+    if (error.code == NotAuthenticated || error.code == ServiceUnavailable) return;
+    InformationPrompt::instance->ShowMessage(kConnectionLost, Restart, kRetry, true);
+}
+
+void OfferRetry(std::function<void()> retry) {
+    InformationPrompt::instance->ShowMessage(kConnectionLost, std::move(retry), kRetry, false);
+}
+
+void OfferRestart() { OfferRetry(Restart); }
+
+void ShowAndQuit(const std::string& message) {
+    InformationPrompt::instance->ShowMessage(message, Application::Quit, "Okay", true);
+}
+
+}  // namespace tarnwick::Errors

@@ -1,0 +1,68 @@
+#include "game/core/save/SaveManager.h"
+
+#include <algorithm>
+
+#include "engine/scene/Runtime.h"
+#include "game/core/Platform.h"
+#include "game/core/account/Errors.h"
+#include "game/core/player/PlayerManager.h"
+#include "game/core/save/LocalSettingsManager.h"
+#include "game/core/save/NotificationManager.h"
+#include "game/core/startup/CloudVariablesManager.h"
+#include "game/core/startup/GameManager.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr double kNewsRefreshTime = 60;
+constexpr double kInventoryRefreshTime = 60;
+
+// A repeating call needs an interval above zero, whatever the remote values say.
+double SaveInterval() { return std::max(1, CloudVariablesManager::instance->cloudVariables.playerDataSaveTime); }
+
+}  // namespace
+
+REGISTER_COMPONENT(SaveManager);
+
+void SaveManager::InitiateDataSave(bool forceSave, bool quit) {
+    if (!CanUpload()) return;
+
+    Player& player = PlayerManager::instance->player;
+    const DateTime now = GameManager::instance->GetUtcNow();
+    const DateTime lastSave = GameManager::Parse(player.saveTime);
+    player.saveTime = now.ToString();
+    player.deviceId = ThisDevice().identity.Fingerprint();
+    LocalSettingsManager::SavePrefs();
+    NotificationManager::SendNotifications();
+    if (forceSave || now - lastSave >= SaveInterval()) SaveUser(quit);
+}
+
+bool SaveManager::CanUpload() const {
+    return !loading && !away && PlayerManager::instance->player.introductionFinished;
+}
+
+void SaveManager::StartTimers() {
+    initialized = true;
+    loading = false;
+    CancelInvoke();
+    InvokeRepeating([this] { InitiateDataSave(true, false); }, SaveInterval(), SaveInterval());
+    InvokeRepeating(&SaveManager::GetNews, 0, kNewsRefreshTime);
+    InvokeRepeating(&SaveManager::GetInventory, 0, kInventoryRefreshTime);
+}
+
+void SaveManager::SaveUser(bool quit) {
+    if (!CanUpload()) return;
+    const auto onStored = [this, quit] {
+        failedAttempts = 0;
+        if (quit) Application::Quit();
+    };
+    Upload(backend::kSaveDataKey, WritePlayer(PlayerManager::instance->player), onStored, Errors::OnSharedError);
+}
+
+// Public, because guilds and the leaderboards show other players' records.
+void SaveManager::Upload(const char* key, std::string document, Action onStored, backend::OnError onError) {
+    const backend::UpdateUserDataRequest request{{{key, std::move(document)}}, backend::kPublicPermission};
+    Backend().Send(request, Bind([onStored](const backend::EmptyResult&) { onStored(); }), Bind(onError));
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,116 @@
+#include "engine/scene/Runtime.h"
+#include "game/core/Platform.h"
+#include "game/core/account/Errors.h"
+#include "game/core/account/LoginManager.h"
+#include "game/core/player/PlayerManager.h"
+#include "game/core/save/MaintenanceManager.h"
+#include "game/core/save/SaveManager.h"
+#include "game/core/startup/GameManager.h"
+#include "game/core/startup/LoadingScreen.h"
+#include "game/ui/prompts/ConfirmationPrompt.h"
+#include "game/ui/prompts/InformationPrompt.h"
+
+namespace tarnwick {
+namespace {
+
+Player NewRecord() {
+    Player record;
+    record.maintenanceLevel = MaintenanceManager::kMaintenanceLevel;
+    return record;
+}
+
+// Older versions stamped the identifier itself.
+bool IsThisDevice(const std::string& deviceId) {
+    const device::Identity& identity = ThisDevice().identity;
+    return deviceId == identity.Fingerprint() || deviceId == identity.UniqueIdentifier();
+}
+
+bool IsPlayedElsewhere(const Player& record) {
+    const double sinceSave = GameManager::instance->GetUtcNow() - GameManager::Parse(record.saveTime);
+    return record.online && sinceSave < SaveManager::kInactiveTime && !IsThisDevice(record.deviceId);
+}
+
+void QuitOverUnreadableSave() {
+    Errors::ShowAndQuit("Your save could not be read. It has been left untouched. Please contact support.");
+}
+
+}  // namespace
+
+void SaveManager::Initialize() { GetPlayerSave(); }
+
+void SaveManager::GetPlayerSave() {
+    Backend().Send(backend::GetUserDataRequest{LoginManager::instance->playerMasterId}, Bind(&SaveManager::Load),
+                   Bind(Errors::OnStartupError));
+}
+
+void SaveManager::Load(const backend::GetUserDataResult& stored) {
+    const std::string* document = stored.Find(backend::kSaveDataKey);
+    std::optional<Player> record = document ? ReadPlayer(*document) : NewRecord();
+    if (!record) return RefuseUnreadableSave(stored);
+
+    PlayerManager& players = *PlayerManager::instance;
+    if (!players.SetPlayer(std::move(*record))) {
+        return Errors::ShowAndQuit("Your account was last saved on a newer app version. Please update your app.");
+    }
+    if (!players.viewingAd && IsPlayedElsewhere(players.player)) {
+        InformationPrompt::instance->ShowMessage(
+            "Account has not logged out from previous session. Please wait a moment and try again.",
+            Bind(&SaveManager::GetPlayerSave), "Retry", false);
+        return;
+    }
+
+    GetBackup();
+    players.player.online = true;
+    players.StartPlayer();
+    LoginManager::instance->AlignRecordWithAccount();
+    LoadingScreen::instance->SetProgress(LoadingScreen::kHideSoon, LoadingScreen::kLoadingText);
+    StartTimers();
+}
+
+// The load never ends on this path, so nothing but a restore that the player asks for can replace the document.
+void SaveManager::RefuseUnreadableSave(const backend::GetUserDataResult& stored) {
+    if (!OfferRestore(stored, QuitOverUnreadableSave)) QuitOverUnreadableSave();
+}
+
+void SaveManager::GetBackup() {
+    Backend().Send(backend::GetUserDataRequest{LoginManager::instance->playerMasterId}, Bind(&SaveManager::CheckBackup),
+                   Bind(Errors::OnSharedError));
+}
+
+// A record that has not finished the introduction is worth less than any backup, and never replaces one.
+void SaveManager::CheckBackup(const backend::GetUserDataResult& stored) {
+    if (PlayerManager::instance->player.introductionFinished) {
+        Backup();
+    } else {
+        OfferRestore(stored, {});
+    }
+}
+
+// False when there is no backup worth restoring.
+bool SaveManager::OfferRestore(const backend::GetUserDataResult& stored, Action onRefusal) {
+    const std::string* document = stored.Find(backend::kBackupKey);
+    const std::optional<Player> backup = document ? ReadPlayer(*document) : std::nullopt;
+    if (!backup || !backup->introductionFinished) return false;
+
+    ConfirmationPrompt::instance->ShowDecision(
+        "You have a save backed up. Would you like to restore it? \n\nWARNING: If you refuse to restore you will lose "
+        "all previous progress. \n\nBackup date: " + backup->backupTime,
+        Bind([this, document = *document] { RestoreBackup(document); }), std::move(onRefusal));
+    return true;
+}
+
+void SaveManager::Backup() {
+    if (!CanUpload()) return;
+    Player& player = PlayerManager::instance->player;
+    player.backupTime = GameManager::instance->GetUtcNow().ToString();
+    Upload(backend::kBackupKey, WritePlayer(player), [] {}, Errors::OnSharedError);
+}
+
+// A restore that fails leads back to this offer: playing on would end with the backup overwritten.
+void SaveManager::RestoreBackup(const std::string& document) {
+    BeginLoading();
+    LoadingScreen::instance->SetProgress(LoadingScreen::kFull, LoadingScreen::kLoadingText);
+    Upload(backend::kSaveDataKey, document, Application::ReloadScene, Errors::OnStartupError);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,93 @@
+#include "game/core/startup/GameManager.h"
+
+#include "engine/scene/Runtime.h"
+#include "game/core/AppSettings.h"
+#include "game/core/account/Errors.h"
+#include "game/core/account/LoginManager.h"
+#include "game/core/content/GameSettings.h"
+#include "game/core/player/PlayerManager.h"
+#include "game/core/save/SaveManager.h"
+#include "game/core/startup/LoadingScreen.h"
+#include "game/ui/prompts/ConfirmationPrompt.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kBatterySaverFrameRate = 30;
+
+}  // namespace
+
+REGISTER_COMPONENT(GameManager);
+
+GameManager::GameManager()
+    : maxSkillLevel(GameSettings::Get().maxSkillLevel),
+      maxSkillExperience(Formulas::GetXpRequiredForSkillLevel(maxSkillLevel)),
+      maxToolLevel(GameSettings::Get().maxToolLevel),
+      maxPrestigePearls(GameSettings::Get().maxPrestigePearls),
+      maxPlayerLevel(GameSettings::Get().maxPlayerLevel) {}
+
+void GameManager::Update() {
+    if (Input::BackPressed() && !ConfirmationPrompt::instance->IsOpen()) {
+        ConfirmationPrompt::instance->ShowDecision("Are you sure you want to quit the game?",
+                                                   Bind(&GameManager::SaveAndQuit));
+    }
+    Application::SetTargetFrameRate(AppSettings::batterySaverEnabled ? kBatterySaverFrameRate : Screen::RefreshRate());
+}
+
+void GameManager::OnApplicationPause(bool nowPaused) {
+    paused = nowPaused;
+    paused ? Pause() : Resume();
+}
+
+void GameManager::OnApplicationQuit() { SaveManager::instance->InitiateDataSave(true, false); }
+
+void GameManager::Pause() {
+    PlayerManager& players = *PlayerManager::instance;
+    pauseTime = Time::DeviceUtcNow();
+    if (!players.viewingAd) players.player.online = false;
+    SaveManager::instance->InitiateDataSave(true, false);
+    SaveManager::instance->away = true;
+    Time::SetScale(0);
+}
+
+void GameManager::Resume() {
+    const bool backFromOffer = std::exchange(PlayerManager::instance->viewingAd, false);
+    if (backFromOffer) Time::SetScale(1);
+    // A start-up that is under way starts the player itself, and its overlay must stay until then.
+    if (backFromOffer || SaveManager::instance->IsLoading()) {
+        SaveManager::instance->away = false;
+        ForceTimeRefresh();
+        return;
+    }
+    LoadingScreen::instance->SetProgress(LoadingScreen::kFull, LoadingScreen::kLoadingText, true);
+    GetTime([this] { ContinuePlay(); }, [this](const backend::Error& error) { OnResumeFailed(error); });
+}
+
+void GameManager::ContinuePlay() {
+    SaveManager& saves = *SaveManager::instance;
+    // Quick switches between apps leave several replies on their way, and the time away must count once.
+    if (paused || !std::exchange(saves.away, false) || saves.IsLoading()) return;
+
+    PlayerManager::instance->StartPlayer();
+    Player& player = PlayerManager::instance->player;
+    const bool anotherDeviceMayHavePlayed = GetUtcNow() - Parse(player.saveTime) > SaveManager::kInactiveTime;
+    if (anotherDeviceMayHavePlayed && player.introductionFinished) {
+        LoginManager::instance->Initialize();
+    } else {
+        player.online = true;
+        LoadingScreen::instance->SetProgress(LoadingScreen::kHideNow, LoadingScreen::kLoadingText);
+    }
+}
+
+void GameManager::OnResumeFailed(const backend::Error& error) {
+    if (error.code != backend::ErrorCode::NotAuthenticated) return Errors::OfferRetry(Bind(&GameManager::Resume));
+    SaveManager::instance->away = paused;
+    Errors::OnSharedError(error);
+}
+
+void GameManager::SaveAndQuit() {
+    if (!SaveManager::instance->CanUpload()) return Application::Quit();
+    SaveManager::instance->InitiateDataSave(true, true);
+}
+
+}  // namespace tarnwick

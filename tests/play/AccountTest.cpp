@@ -1,0 +1,264 @@
+#include "base/Files.h"
+#include "game/core/AppSettings.h"
+#include "game/core/account/ManageAccountScreen.h"
+#include "game/core/player/PlayerManager.h"
+#include "game/core/save/LocalSettingsManager.h"
+#include "game/core/save/MaintenanceManager.h"
+#include "play/Scenario.h"
+
+namespace tarnwick {
+namespace {
+
+using device::Platform;
+using testing::HasSubstr;
+using testing::Not;
+
+// Longer than twenty characters.
+constexpr const char* kPassword = "correct horse battery staple";
+
+class Account : public Scenario {
+protected:
+    Account() {
+        options.dataFolder = folder.Path();
+        options.service.verifyGoogle = [](const std::string& code) {
+            return code.starts_with("good") ? std::optional(code) : std::nullopt;
+        };
+    }
+
+    void Register(const std::string& name, const std::string& email, const std::string& password, const std::string& repeated) {
+        Type("#createUsernameField", name);
+        Type("#createEmailField", email);
+        Type("#createPasswordField", password);
+        Type("#createConfirmPasswordField", repeated);
+        Tap("#createConfirmButton");
+        Settle();
+    }
+
+    // Leaves the game running on a new account that has finished the introduction.
+    void StartAsRowan() {
+        Launch();
+        Tap("#mainCreateButton");
+        Register("Rowan", "rowan@example.com", kPassword, kPassword);
+        Operator().StoreUserData(AccountId(), "SaveData", WritePlayer(record));
+        Restart();
+        LogIn("Rowan", kPassword);
+    }
+
+    void LogIn(const std::string& name, const std::string& password) {
+        if (CanTap("#mainLoginButton")) Tap("#mainLoginButton");
+        Type("#loginUsernameField", name);
+        Type("#loginPasswordField", password);
+        Tap("#loginButton");
+        Settle();
+    }
+
+    void OpenAccountScreen() {
+        ManageAccountScreen::instance->ShowScreen(true);
+        Settle();
+    }
+
+    void LogOut() {
+        OpenAccountScreen();
+        Tap("#mainUserIdButton");
+        Dismiss("Are you sure you want to log out of Tarnwick?", "Yes");
+        Settle();
+    }
+
+    device::ScriptedSignIn& UseAndroid(const std::string& authCode) {
+        Phone().GetDevice().platform = Platform::Android;
+        device::ScriptedSignIn& signIn = Phone().GetDevice().signIn;
+        signIn.accepts = true;
+        signIn.serverAuthCode = authCode;
+        signIn.userName = "GreenKnight";
+        return signIn;
+    }
+
+    std::string SettingsFile() { return ReadFile(folder.Path() + "/settings.json").value_or(""); }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(Account, ANewGuestIsForgottenUntilTheIntroductionIsOver) {
+    Launch();
+    EXPECT_TRUE(Shows("Logging in..."));
+    EXPECT_FALSE(CanTap("#mainSocialButton"));
+    Tap("#mainGuestButton");
+    Settle();
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_EQ(Live().username, "Player");
+    EXPECT_EQ(Live().maintenanceLevel, MaintenanceManager::kMaintenanceLevel);
+
+    Restart();
+    EXPECT_EQ(Phone().Stored("SaveData"), std::nullopt);
+    EXPECT_TRUE(CanTap("#mainGuestButton"));
+}
+
+TEST_F(Account, CreationSaysWhatIsWrongWithTheForm) {
+    const struct {
+        const char *name, *email, *password, *repeated, *complaint;
+    } forms[] = {
+        {"Ab", "a@example.com", "12345678", "12345678", "Valid usernames are 3-20 characters long"},
+        {"Abcdefghijklmnopqrstu", "a@example.com", "12345678", "12345678", "Valid usernames are 3-20 characters long"},
+        {"Abc", "example.com", "12345678", "12345678", "Email is invalid."},
+        {"Abc", "a@example.com", "1234567", "1234567", "Password is too short."},
+        {"Abc", "a@example.com", "12345678", "12345679", "Passwords do not match."},
+        {"ROWAN", "a@example.com", "12345678", "12345678", "User ID not available."},
+        {"Abc", "rowan@example.com", "12345678", "12345678", "An account is already registered with the given email."},
+    };
+    StartAsRowan();
+    LogOut();
+    Tap("#mainCreateButton");
+    for (const auto& form : forms) {
+        Register(form.name, form.email, form.password, form.repeated);
+        EXPECT_TRUE(ShowsPart(form.complaint)) << form.complaint;
+        Tap("Okay");
+    }
+    Register("Abcdefghijklmnopqrst", "a@example.com", "12345678", "12345678");
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_EQ(Live().username, "Abcdefghijklmnopqrst");
+    EXPECT_EQ(Live().email, "a@example.com");
+}
+
+TEST_F(Account, AUserNameLoginIsRememberedWithoutWritingThePassword) {
+    StartAsRowan();
+    Restart();
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_EQ(Live().username, "Rowan");
+    EXPECT_THAT(SettingsFile(), HasSubstr("rowan@example.com"));
+    EXPECT_THAT(SettingsFile(), Not(HasSubstr(kPassword)));
+
+    Phone().Close();
+    Phone().GetDevice().credentials.password.clear();
+    Launch();
+    EXPECT_TRUE(CanTap("#mainLoginButton"));
+}
+
+TEST_F(Account, APasswordFromAnEarlierVersionMovesToProtectedStorage) {
+    StartAsRowan();
+    Phone().Close();
+    device::ScriptedDevice& device = Phone().GetDevice();
+    device.credentials.password.clear();
+    device.store.SetString("Player_Password", kPassword);
+    device.store.Save();
+
+    Launch();
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_EQ(device.credentials.password, kPassword);
+    EXPECT_THAT(SettingsFile(), Not(HasSubstr(kPassword)));
+}
+
+TEST_F(Account, LoggingOutSavesAndLeavesNothingBehind) {
+    StartAsRowan();
+    PlayerManager::instance->player.foodEaten = 3;
+    LogOut();
+    EXPECT_EQ(Saved().foodEaten, 3);
+    EXPECT_FALSE(Saved().online);
+    EXPECT_EQ(Phone().GetDevice().credentials.password, "");
+
+    Tap("#mainGuestButton");
+    Settle();
+    EXPECT_EQ(Live().foodEaten, 0);
+    EXPECT_EQ(Live().email, "");
+}
+
+TEST_F(Account, ARefusedLoginSaysWhy) {
+    StartAsRowan();
+    LogOut();
+    LogIn("Rowan", "short");
+    Dismiss("Password is invalid. Passwords are at least 8 characters long.");
+    LogIn("Rowan", "not the password");
+    Dismiss("Incorrect username or password. Please try again.");
+    LogIn("Nobody", kPassword);
+    Dismiss("Could not find account with the given user ID. Please try again.");
+    Operator().SetBanned(AccountId(), true);
+    LogIn("Rowan", kPassword);
+    Dismiss("This account has been banned. For more information, or to submit an appeal, contact support.");
+
+    Tap("#loginForgotButton");
+    Type("#forgotEmailField", "rowan@example.com");
+    Operator().SetBanned(AccountId(), false);
+    Tap("#forgotSendButton");
+    Dismiss("Account recovery email sent. Check your email for instructions on changing your password.");
+}
+
+TEST_F(Account, ARenameCostsOneChangeInTheSaveThatCarriesIt) {
+    StartAsRowan();
+    OpenAccountScreen();
+    EXPECT_TRUE(Shows("Account Type: TW"));
+    EXPECT_TRUE(Shows("Email: rowan@example.com"));
+    Tap("Edit (1)");
+    Type("#editUsernameField", "Hazel");
+    Tap("#editUsernameConfirmButton");
+    Dismiss("Are you sure you want to change your username to: Hazel", "Yes");
+    Dismiss("Username changed successfully!");
+    EXPECT_TRUE(Shows("Username: Hazel"));
+    EXPECT_TRUE(Shows("Edit (0)"));
+    EXPECT_FALSE(CanTap("Edit (0)"));
+
+    Kill();
+    EXPECT_EQ(Live().username, "Hazel");
+    EXPECT_EQ(Live().usernameChanges, 0);
+}
+
+TEST_F(Account, DeletionAsksTwiceAndSavesNothing) {
+    Start();
+    OpenAccountScreen();
+    EXPECT_FALSE(CanTap("#mainLinkButton"));
+    EXPECT_FALSE(ShowsPart("Email: "));
+    Tap("#mainDeleteAccountButton");
+    Tap("Yes");
+    EXPECT_TRUE(Phone().Stored("SaveData"));
+    Dismiss("WARNING: You are about to delete your account. Are you absolutely sure you want to do this?", "Yes");
+    Settle();
+    EXPECT_EQ(Phone().Stored("SaveData"), std::nullopt);
+    EXPECT_TRUE(CanTap("#mainGuestButton"));
+}
+
+TEST_F(Account, GoogleSignInSurvivesItsRefusals) {
+    device::ScriptedSignIn& signIn = UseAndroid("forged");
+    signIn.accepts = false;
+    Launch();
+    Tap("Sign in with\nGoogle");
+    signIn.accepts = true;
+    Tap("Sign in with\nGoogle");
+    Dismiss("Invalid Google Token. If the problem persists, try clearing the game's cache.");
+    Dismiss("Connection lost.", "Retry");
+
+    signIn.serverAuthCode = "good";
+    Tap("Sign in with\nGoogle");
+    Settle();
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_EQ(Live().username, "GreenKnight");
+}
+
+TEST_F(Account, ALinkedGuestComesBackThroughGoogleEvenAfterItsSessionHasExpired) {
+    device::ScriptedSignIn& signIn = UseAndroid("good");
+    Give("Gold", 77);
+    Start();
+    OpenAccountScreen();
+    Tap("#mainLinkButton");
+    Tap("Yes");
+    Dismiss("Accounts linked! You can now login with your Google account!");
+
+    Restart();
+    EXPECT_EQ(AppSettings::GetLoggedInStatus(), AppSettings::LoggedInStatus::GOOGLE);
+    Away(60 * kDay);
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_EQ(Count("Gold"), 77);
+    LogOut();
+    EXPECT_FALSE(signIn.signedIn);
+}
+
+TEST_F(Account, AppleLeadsBackToTheLoginScreen) {
+    device::ScriptedDevice& device = Phone().GetDevice();
+    device.platform = Platform::IPhone;
+    device.store.SetInt(LocalSettingsManager::kLoggedInStatusKey, static_cast<int>(AppSettings::LoggedInStatus::APPLE));
+    device.store.Save();
+    Launch();
+    Tap("Sign in with\nApple");
+    Dismiss("Connection lost.", "Retry");
+    EXPECT_TRUE(CanTap("#mainGuestButton"));
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,294 @@
+#include "backend/UserData.h"
+#include "game/core/AppSettings.h"
+#include "game/core/content/ItemDatabase.h"
+#include "game/core/player/PlayerManager.h"
+#include "game/core/save/SaveManager.h"
+#include "play/Scenario.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::Pair;
+
+constexpr const char* kLocked = "Account has not logged out from previous session. Please wait a moment and try again.";
+constexpr const char* kUnreadable = "Your save could not be read. It has been left untouched. Please contact support.";
+constexpr const char* kRestoreOffer = "You have a save backed up. Would you like to restore it?";
+
+// The count of meals stands for any progress.
+class Saving : public Scenario {
+protected:
+    Saving() { options.framesPerSecond = 10; }
+
+    static void Progress(double meals) { PlayerManager::instance->player.foodEaten = meals; }
+
+    // Stores, and gives, what another device that is still playing has just saved.
+    std::string PlayElsewhere(double meals) {
+        Player elsewhere = record;
+        elsewhere.foodEaten = meals;
+        elsewhere.online = true;
+        elsewhere.deviceId = "another device";
+        elsewhere.saveTime = TimeText();
+        Operator().StoreUserData(AccountId(), "SaveData", WritePlayer(elsewhere));
+        return WritePlayer(elsewhere);
+    }
+
+    // Gives the backup of a first run, after which the save is replaced.
+    std::string StartWithBackupBeside(const std::string& document) {
+        record.foodEaten = 5;
+        Start();
+        const std::string backup = Phone().Stored("Backup").value();
+        StartWithDocument(document);
+        return backup;
+    }
+
+    std::vector<std::pair<std::string, double>> Reminders() {
+        std::vector<std::pair<std::string, double>> reminders;
+        for (const device::Notification& each : Phone().GetDevice().notifications.scheduled) {
+            reminders.emplace_back(each.title, std::round(each.delaySeconds / kMinute));
+        }
+        return reminders;
+    }
+};
+
+TEST_F(Saving, HappensOnTheTimerAtAPauseAndAtTheEnd) {
+    Start();
+    Progress(1);
+    Wait(50);
+    EXPECT_EQ(Saved().foodEaten, 0);
+    Wait(10);
+    EXPECT_EQ(Saved().foodEaten, 1);
+
+    Progress(2);
+    Away(10);
+    EXPECT_EQ(Saved().foodEaten, 2);
+    EXPECT_FALSE(Saved().online);
+    EXPECT_TRUE(Live().online);
+    EXPECT_TRUE(IsPlaying());
+
+    Progress(3);
+    Restart();
+    Progress(4);
+    Kill();
+    EXPECT_EQ(Live().foodEaten, 3);
+}
+
+TEST_F(Saving, AnUnforcedSaveWaitsForAFullIntervalSinceTheLastStamp) {
+    Start();
+    Wait(20);
+    Progress(1);
+    SaveManager::instance->InitiateDataSave(false, false);
+    EXPECT_EQ(Live().saveTime, TimeText());
+    Settle();
+    EXPECT_EQ(Saved().foodEaten, 0);
+}
+
+TEST_F(Saving, TheDocumentDoesNotGiveAwayTheGuestsLogin) {
+    Start();
+    const device::Identity& identity = Phone().GetDevice().identity;
+    EXPECT_EQ(Saved().deviceId, identity.Fingerprint());
+    EXPECT_THAT(Phone().Stored("SaveData").value(), Not(HasSubstr(identity.UniqueIdentifier())));
+}
+
+TEST_F(Saving, TheBackKeyQuitsOnlyOnceTheRecordIsSafe) {
+    Start();
+    Progress(1);
+    Phone().SetNetwork(false);
+    Back();
+    Back();
+    Dismiss("Are you sure you want to quit the game?", "Yes");
+    ASSERT_FALSE(Phone().HasQuit());
+    EXPECT_FALSE(CanTap("Yes"));
+
+    Phone().SetNetwork(true);
+    Back();
+    Tap("Yes");
+    EXPECT_TRUE(Phone().HasQuit());
+    EXPECT_EQ(Saved().foodEaten, 1);
+}
+
+TEST_F(Saving, ThreeConnectionLossesPassSilently) {
+    Start();
+    for (const double meals : {1, 2}) {
+        Progress(meals);
+        Phone().SetNetwork(false);
+        for (int loss = 1; loss <= 4; ++loss) {
+            SaveManager::instance->InitiateDataSave(true, false);
+            Settle();
+            EXPECT_EQ(static_cast<bool>(Shows("Connection lost.")), loss == 4);
+        }
+        Phone().SetNetwork(true);
+        Tap("Retry");
+        EXPECT_EQ(Saved().foodEaten, meals);
+    }
+}
+
+TEST_F(Saving, AReturnWithoutANetworkKeepsWhatWasNotYetSaved) {
+    Start();
+    Progress(1);
+    Phone().SetNetwork(false);
+    Away(10);
+    Phone().SetNetwork(true);
+    Dismiss("Connection lost.", "Retry");
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_EQ(Live().foodEaten, 1);
+}
+
+TEST_F(Saving, TheLockHoldsOnlyForARecentRecordOfAnotherDevice) {
+    const device::Identity& identity = Phone().GetDevice().identity;
+    const struct {
+        bool online;
+        std::string deviceId;
+        double age;
+        bool locked;
+    } cases[] = {
+        {true, "another device", 30, true},   {true, "another device", 60, false},
+        {false, "another device", 0, false},  {true, identity.Fingerprint(), 0, false},
+        {true, identity.UniqueIdentifier(), 0, false},
+    };
+    for (const auto& each : cases) {
+        record.online = each.online;
+        record.deviceId = each.deviceId;
+        record.saveTime = TimeText(-each.age);
+        Start();
+        EXPECT_EQ(static_cast<bool>(Shows(kLocked)), each.locked) << each.deviceId << ", " << each.age;
+        EXPECT_NE(static_cast<bool>(IsPlaying()), each.locked);
+    }
+}
+
+TEST_F(Saving, WhatAnotherDevicePlayedIsNeverOverwritten) {
+    Start();
+    const std::optional<std::string> backup = Phone().Stored("Backup");
+    Phone().Pause();
+    Phone().GetHost().Advance(kHour);
+    const std::string elsewhere = PlayElsewhere(9);
+
+    // The app is left again at every moment of its return, and then under the lock's message.
+    for (int frame = 0; frame < 10; ++frame) {
+        Phone().Resume();
+        Wait(0);
+        Phone().Pause();
+    }
+    Phone().Resume();
+    Settle();
+    EXPECT_TRUE(Shows(kLocked));
+    Restart();
+    EXPECT_EQ(Phone().Stored("SaveData"), elsewhere);
+    EXPECT_EQ(Phone().Stored("Backup"), backup);
+
+    Wait(kMinute);
+    Dismiss(kLocked, "Retry");
+    Settle();
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_EQ(Live().foodEaten, 9);
+}
+
+TEST_F(Saving, ClosingAPausedAppUploadsNothing) {
+    Start();
+    Phone().Pause();
+    Phone().GetHost().Advance(kHour);
+    const std::string elsewhere = PlayElsewhere(9);
+    Phone().Close();
+    EXPECT_EQ(Phone().Stored("SaveData"), elsewhere);
+}
+
+TEST_F(Saving, ARecordOfANewerVersionIsLeftAlone) {
+    record.appVersion = "1.1";
+    Start();
+    Away(10);
+    Dismiss("Your account was last saved on a newer app version. Please update your app.");
+    EXPECT_TRUE(Phone().HasQuit());
+    EXPECT_EQ(Phone().Stored("SaveData"), WritePlayer(record));
+    EXPECT_EQ(Phone().Stored("Backup"), std::nullopt);
+}
+
+TEST_F(Saving, AnUnreadableRecordIsLeftByteForByte) {
+    for (const char* document : {R"({"introductionFinished":true,"inventory":{"m_ke)", R"({"currentHp":"many"})", "null"}) {
+        StartWithDocument(document);
+        Away(10);
+        Dismiss(kUnreadable);
+        EXPECT_TRUE(Phone().HasQuit());
+        EXPECT_EQ(Phone().Stored("SaveData"), document);
+        EXPECT_EQ(Phone().Stored("Backup"), std::nullopt);
+    }
+}
+
+TEST_F(Saving, TheBackupIsOfferedForAnUnreadableRecord) {
+    const std::string backup = StartWithBackupBeside("{broken");
+    EXPECT_TRUE(ShowsPart(kRestoreOffer));
+    Tap("No");
+    Dismiss(kUnreadable);
+    EXPECT_EQ(Phone().Stored("SaveData"), "{broken");
+    EXPECT_EQ(Phone().Stored("Backup"), backup);
+
+    Restart();
+    Tap("Yes");
+    Settle();
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_EQ(Live().foodEaten, 5);
+}
+
+TEST_F(Saving, TheBackupIsOfferedForAnUnfinishedRecordUntilItIsRestored) {
+    const std::string backup = StartWithBackupBeside("{}");
+    EXPECT_TRUE(ShowsPart("Backup date: " + ReadPlayer(backup)->backupTime));
+    Phone().SetNetwork(false);
+    Tap("Yes");
+    Phone().SetNetwork(true);
+    Dismiss("Connection lost.", "Retry");
+    Settle();
+    EXPECT_EQ(Phone().Stored("Backup"), backup);
+
+    Tap("Yes");
+    Settle();
+    EXPECT_EQ(Live().foodEaten, 5);
+}
+
+TEST_F(Saving, BackendCurrenciesMoveIntoTheRecordOnce) {
+    Give("Guild Coin", 10);
+    Start();
+    Operator().GrantCurrency(AccountId(), "PT", 5);
+    Operator().GrantCurrency(AccountId(), "GC", -4);
+    Wait(kMinute);
+    Dismiss("You received 5 platinum!");
+    EXPECT_FALSE(ShowsPart("You received"));
+
+    Kill();
+    EXPECT_EQ(Count("Platinum"), 5);
+    EXPECT_EQ(Count("Guild Coin"), 6);
+}
+
+TEST_F(Saving, BackendCurrenciesWaitForARecordThatCanBeSaved) {
+    record.introductionFinished = false;
+    Start();
+    Operator().GrantCurrency(AccountId(), "PT", 5);
+    Wait(kMinute);
+    record.introductionFinished = true;
+    Start();
+    EXPECT_EQ(Count("Platinum"), 5);
+}
+
+TEST_F(Saving, EverySaveSchedulesTheRemindersAfresh) {
+    options.host.now = DateTime::From(2025, 6, 10, 23, 30);
+    Start();
+    Phone().Pause();
+    EXPECT_THAT(Reminders(), ElementsAre(Pair("It's A New Day", 30)));
+    Phone().Resume();
+    Settle();
+
+    Player& player = PlayerManager::instance->player;
+    const Item& energy = *ItemDatabase::instance->guildEnergy;
+    player.activeAutos = {"Item_" + Id("Normal Log")};
+    player.guild = "Larks";
+    player.inventory[energy.itemId] = energy.GetUniqueAmount() - 3;
+    SaveManager::instance->InitiateDataSave(true, false);
+    EXPECT_THAT(Reminders(), ElementsAre(Pair("Autos Stopped", 240), Pair("Guild Energy Full", 180), Pair("It's A New Day", 30)));
+
+    AppSettings::notificationsEnabled = false;
+    Phone().Close();
+    EXPECT_THAT(Reminders(), ElementsAre());
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,209 @@
+#include "backend/Accounts.h"
+#include "backend/UserData.h"
+#include "base/Json.h"
+#include "engine/scene/Engine.h"
+#include "game/core/AppSettings.h"
+#include "game/core/EventManager.h"
+#include "game/core/Platform.h"
+#include "game/core/content/ItemDatabase.h"
+#include "game/core/startup/CloudVariablesManager.h"
+#include "game/core/startup/FeatureManager.h"
+#include "game/core/startup/GameManager.h"
+#include "play/Scenario.h"
+
+namespace tarnwick {
+namespace {
+
+using device::Platform;
+using device::UpdateAvailability;
+using UpdateStage = device::ScriptedUpdates::Stage;
+
+constexpr const char* kMaintenance =
+    "Tarnwick is currently undergoing maintenance. Please try back later. Sorry for the inconvenience.";
+constexpr const char* kUpdateRequired = "An update is required before you can play. Please update the app and try again.";
+
+class Startup : public Scenario {
+protected:
+    void CutLineAt(const std::string& path) {
+        Phone().FilterNetwork([path](const backend::WireRequest& request) { return request.path != path; });
+    }
+    void RequireBuild(int build) {
+        SetCloudVariables([build](CloudVariables& variables) { variables.appVersion = build; });
+    }
+    // How far the game's clock is ahead of the world's.
+    double ClockLead() { return GameManager::instance->GetUtcNow() - Phone().GetHost().WorldNow(); }
+};
+
+TEST_F(Startup, WalksThroughItsStepsBehindTheOverlay) {
+    Start();
+    Phone().Restart(0);
+    for (const char* step : {"Fetching Account Data...", "Fetching Game Data...", "Fetching Server Data...", "Loading..."}) {
+        Wait(0);
+        EXPECT_TRUE(Shows(step));
+    }
+    EXPECT_TRUE(ShowsPart("Tip: "));
+    EXPECT_TRUE(Shows("Version: 1.0"));
+    Settle();
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_TRUE(Live().online);
+}
+
+TEST_F(Startup, RecoversFromALineCutAtAnyStep) {
+    const std::pair<const char*, const char*> steps[] = {
+        {backend::GetAccountInfoRequest::kPath, "Fetching Account Data..."},
+        {backend::GetTitleDataRequest::kPath, "Fetching Game Data..."},
+        {backend::GetTimeRequest::kPath, "Fetching Server Data..."},
+        {backend::GetUserDataRequest::kPath, "Loading..."},
+    };
+    Give("Gold", 77);
+    Start();
+    for (const auto& [path, step] : steps) {
+        SCOPED_TRACE(path);
+        CutLineAt(path);
+        Restart();
+        EXPECT_TRUE(Shows(step));
+        Dismiss("Connection lost.", "Retry");
+        Settle();
+
+        Phone().SetNetwork(true);
+        Dismiss("Connection lost.", "Retry");
+        Settle();
+        EXPECT_TRUE(IsPlaying());
+        EXPECT_EQ(Count("Gold"), 77);
+    }
+}
+
+TEST_F(Startup, ALineCutAtTheLoginLeadsToTheLoginScreen) {
+    Give("Gold", 77);
+    Start();
+    CutLineAt(backend::LoginWithCustomIDRequest::kPath);
+    Restart();
+    Phone().SetNetwork(true);
+    Dismiss("Connection lost.", "Retry");
+    Tap("#mainGuestButton");
+    Settle();
+    EXPECT_EQ(Count("Gold"), 77);
+}
+
+TEST_F(Startup, MaintenanceEndsARunningGameAndStopsTheNext) {
+    Start();
+    SetCloudVariables([](CloudVariables& variables) { variables.appOnline = false; });
+    Wait(kMinute);
+    Dismiss(kMaintenance);
+    EXPECT_TRUE(Phone().HasQuit());
+
+    Restart();
+    EXPECT_TRUE(Shows("Fetching Game Data..."));
+    Dismiss(kMaintenance);
+    EXPECT_TRUE(Phone().HasQuit());
+}
+
+TEST_F(Startup, ABuildBelowTheRequiredOneCannotPlay) {
+    Start();
+    for (const Platform platform : {Platform::Desktop, Platform::Android, Platform::IPhone}) {
+        Phone().GetDevice().platform = platform;
+        RequireBuild(kBuildNumber);
+        Restart();
+        EXPECT_TRUE(IsPlaying());
+
+        RequireBuild(kBuildNumber + 1);
+        Restart();
+        Dismiss(kUpdateRequired);
+        EXPECT_TRUE(Phone().HasQuit());
+    }
+}
+
+TEST_F(Startup, TheStoreInstallsARequiredUpdateAtOnceAndAnyOtherInTheBackground) {
+    Phone().GetDevice().platform = Platform::Android;
+    device::ScriptedUpdates& updates = Phone().GetDevice().updates;
+    updates.availability = UpdateAvailability::QueryFailed;
+    RequireBuild(kBuildNumber + 1);
+    Start();
+
+    updates.availability = UpdateAvailability::Available;
+    Dismiss("Connection lost.", "Retry");
+    Settle();
+    EXPECT_EQ(updates.stage, UpdateStage::Immediate);
+    EXPECT_FALSE(IsPlaying());
+
+    updates.EndStage();
+    RequireBuild(kBuildNumber);
+    Settle();
+    Dismiss("Connection lost.", "Retry");
+    Settle();
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_EQ(updates.stage, UpdateStage::Downloading);
+    updates.EndStage();
+    EXPECT_EQ(updates.stage, UpdateStage::Installed);
+}
+
+TEST_F(Startup, AReviewIsThankedForOnce) {
+    SetHeroLevel(10);
+    Start();
+    FeatureManager::instance->PromptForReview();
+    Settle();
+    Tap("Yes");
+    EXPECT_TRUE(Phone().GetDevice().reviews.launched);
+    Dismiss("Thanks for your review!");
+    EXPECT_FALSE(Shows("Thanks for your review!"));
+    EXPECT_TRUE(Live().reviewedGame);
+}
+
+TEST_F(Startup, ADeviceClockMovedEitherWayDoesNotMoveTheGames) {
+    Start();
+    for (const double offset : {kDay, -kDay, 90.0}) {
+        SCOPED_TRACE(offset);
+        Phone().GetHost().SetDeviceClockOffset(offset);
+        Settle();
+        EXPECT_NEAR(ClockLead(), -0.5, 0.6);
+        Away(0);
+        EXPECT_NEAR(ClockLead(), -0.5, 0.6);
+    }
+}
+
+TEST_F(Startup, WithoutTheBackendTheClockRunsForTwoMinutesOnly) {
+    options.framesPerSecond = 5;
+    Start();
+    Phone().SetNetwork(false);
+    Wait(100);
+    EXPECT_NEAR(ClockLead(), 0, 2);
+    Wait(30);
+    EXPECT_LT(ClockLead(), -120);
+
+    Phone().SetNetwork(true);
+    Settle();
+    EXPECT_NEAR(ClockLead(), 0, 2);
+}
+
+TEST_F(Startup, TheServersMonthDecidesTheEventCurrency) {
+    options.host.now = DateTime::From(2025, 9, 30, 23);
+    Phone().GetHost().SetDeviceClockOffset(kDay);
+    Start();
+    EXPECT_EQ(EventManager::GetCurrentActiveEventCurrency(), nullptr);
+    Away(2 * kHour);
+    EXPECT_EQ(EventManager::GetCurrentActiveEventCurrency(), ItemDatabase::instance->candyCorn);
+}
+
+TEST_F(Startup, TheBatterySaverLowersTheFrameRateAndIsRemembered) {
+    Phone().GetDevice().store.SetString("Player_Music_Enabled", "FALSE");
+    Phone().GetDevice().store.SetString("Player_Sound_Enabled", "perhaps");
+    Start();
+    EXPECT_EQ(Engine::Current().TargetFrameRate(), 60);
+    AppSettings::batterySaverEnabled = true;
+    Restart();
+    EXPECT_EQ(Engine::Current().TargetFrameRate(), 30);
+    EXPECT_FALSE(AppSettings::musicEnabled);
+    EXPECT_TRUE(AppSettings::soundEnabled);
+    EXPECT_EQ(Phone().GetDevice().store.GetString("Player_Battery_Saver_Enabled"), "True");
+}
+
+TEST(GameClock, ReadsDatesAndWeeks) {
+    EXPECT_EQ(GameManager::Parse("3/7/2024 6:05:09 PM"), DateTime::From(2024, 3, 7, 18, 5, 9));
+    EXPECT_EQ(GameManager::Parse("soon"), DateTime::Min());
+    const DateTime sunday = DateTime::From(2024, 3, 3);
+    EXPECT_TRUE(GameManager::DatesInSameWeek(sunday, sunday.AddDays(7).AddSeconds(-1)));
+    EXPECT_FALSE(GameManager::DatesInSameWeek(sunday, sunday.AddSeconds(-1)));
+}
+
+}  // namespace
+}  // namespace tarnwick
