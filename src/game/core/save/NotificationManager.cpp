@@ -29,7 +29,7 @@ double UntilNewDay() {
     return now.Date().AddDays(1) - now;
 }
 
-void Schedule(const char* title, const char* text, double seconds) {
+void Remind(const char* title, const char* text, double seconds) {
     if (seconds > 0) ThisDevice().notifications.Schedule({kChannelId, title, text, seconds});
 }
 
@@ -42,11 +42,11 @@ void NotificationManager::SendNotifications() {
     if (!SaveManager::instance->initialized || !AppSettings::notificationsEnabled) return;
 
     const PlayerManager& players = *PlayerManager::instance;
-    Schedule("Autos Stopped", "Your auto-collectors have stopped, come back and reactivate them!",
+    Remind("Autos Stopped", "Your auto-collectors have stopped, come back and reactivate them!",
              UntilAutosStop(players));
-    Schedule("Mission Complete", "Your pets have returned from a mission!", players.GetSoonestMissionCompletion());
-    Schedule("Guild Energy Full", "Your guild energy has fully recharged!", UntilGuildEnergyIsFull(players));
-    Schedule("It's A New Day", "You have new challenges and free spins to claim!", UntilNewDay());
+    Remind("Mission Complete", "Your pets have returned from a mission!", players.GetSoonestMissionCompletion());
+    Remind("Guild Energy Full", "Your guild energy has fully recharged!", UntilGuildEnergyIsFull(players));
+    Remind("It's A New Day", "You have new challenges and free spins to claim!", UntilNewDay());
 }
 
 void NotificationManager::Start() {
