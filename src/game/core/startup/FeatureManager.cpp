@@ -38,7 +38,7 @@ void FeatureManager::OnUpdateInfo(device::UpdateAvailability availability, bool 
 void FeatureManager::PromptForReview() {
     ConfirmationPrompt::instance->ShowDecision(
         "Looks like you've been skilling for a while! Would you like to leave the game a quick review?",
-        Bind(&FeatureManager::RequestReview), [] { RewardReview(false); });
+        Bind(&FeatureManager::RequestReview), Bind([] { RewardReview(false); }));
 }
 
 void FeatureManager::Update() {
