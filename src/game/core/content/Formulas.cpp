@@ -6,6 +6,8 @@
 
 #include "base/Numbers.h"
 #include "game/core/content/GameSettings.h"
+#include "game/core/content/Talent.h"
+#include "game/core/player/PlayerManager.h"
 
 namespace tarnwick::Formulas {
 
@@ -56,7 +58,8 @@ double GetStageLevelRequirement(int stageTier, int stageDifficulty) {
 int GetCapeShardPersistentCount(int cape) { return cape >= 1 && cape <= kCapeCount ? cape * (cape + 1) / 2 : 0; }
 
 double GetCostToUpgradeTool(double currentLevel, double amount) {
-    return SumOfCubes(currentLevel + amount) - SumOfCubes(currentLevel);
+    const double cost = SumOfCubes(currentLevel + amount) - SumOfCubes(currentLevel);
+    return cost - RoundToEven(PlayerManager::instance->GetTalentBonus(Talent::ToolDiscount, cost));
 }
 
 double GetToolTimerReduction(double level) { return level * kSecondsSavedPerToolLevel; }

@@ -1,9 +1,14 @@
 #include "game/core/content/Item.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Numbers.h"
+#include "game/core/content/Formulas.h"
+#include "game/core/content/ItemDatabase.h"
+#include "game/core/player/PlayerManager.h"
 #include "game/core/startup/CloudVariablesManager.h"
+#include "game/progression/prestige/PrestigeManager.h"
 
 namespace tarnwick {
 
@@ -76,9 +81,20 @@ double Item::GetPrice() const {
 
 double Item::GetSellPrice() const { return GetPrice() * (upgradeLevel + 1); }
 
-double Item::GetUniqueAmount() const { return uniqueAmount; }
+double Item::GetUniqueAmount() const {
+    if (this == ItemDatabase::instance->talentPrism)
+        return std::max(0.0, Formulas::GetPlayerLevel(PlayerManager::instance->player.playerXp));
+    return uniqueAmount;
+}
 
-double Item::GetPersistentAmount() const { return persistentAmount; }
+bool Item::IsUniqueCapped() const { return PlayerManager::instance->GetItemCount(*this) >= GetUniqueAmount(); }
+
+double Item::GetPersistentAmount() const {
+    if (itemType != ItemType::CapeShardRecipe) return persistentAmount;
+    const PlayerManager& manager = *PlayerManager::instance;
+    const int pursued = manager.player.capePursuing;
+    return Formulas::GetCapeShardPersistentCount(pursued > 0 ? pursued : manager.GetCurrentCape());
+}
 
 int Item::GetAttackStat() const {
     return IsWeaponSlot(slotType) ? 100 * itemTier + 50 * upgradeLevel : 20 * CapeTier(*this);
@@ -93,7 +109,9 @@ int Item::GetCriticalChanceStat() const { return IsWeaponSlot(slotType) ? itemTi
 
 int Item::GetDefenceStat() const { return IsArmorSlot(slotType) ? itemTier : 2 * CapeTier(*this); }
 
-double Item::GetGrantAmount() const { return RoundToEven(grantAmount); }
+double Item::GetGrantAmount() const {
+    return RoundToEven(grantAmount + grantAmount * PrestigeManager::GetPearlBoost());
+}
 
 std::string Item::GetRawId() const { return itemId.substr(0, itemId.find('+')); }
 

@@ -13,6 +13,8 @@
 
 namespace tarnwick {
 
+class Object;
+
 // The definition of anything a player can hold. ItemDatabase owns them all and shares them as `const Item*`; the
 // player's record keeps only ids and counts.
 struct Item {
@@ -46,6 +48,8 @@ struct Item {
         const Item* item = nullptr;
         double count = 0;
     };
+
+    using Recipe = std::vector<RequiredItem>;
 
     static constexpr double kNoCap = -1;
     static constexpr int kMaxUpgradeLevel = 5;
@@ -84,6 +88,41 @@ struct Item {
 
     // The id without an upgrade variant's "+level"
     std::string GetRawId() const;
+
+    // What the player does with an item lives in hero/items/. Nothing happens when too few are held.
+
+    // The card's texts (ItemTexts.cpp)
+    std::string GetConsumptionString() const;
+    std::string GetDescription() const;
+
+    // Using (ItemUse.cpp and ItemCaches.cpp)
+    // Runs the one of the seven that the consumption type names.
+    void Consume() const;
+    void UseItem() const;
+    void EatItem() const;
+    void DrinkItem() const;
+    void EquipItem() const;
+    void ActivateItem() const;
+    void OpenItem() const;
+    void OpenAllItems() const;
+    // Hit points from food of that strength, with the talent.
+    static int GetHealing(int amount);
+
+    // Selling and scrapping (ItemTrade.cpp). The gain rises from the button.
+    void SellItem(double amount, Object& button) const;
+    // Gives the gold paid.
+    double SellItem(double amount) const;
+    void ScrapItemCheck(double amount, Object& button) const;
+    double GetScrapAmount(double amount) const;
+
+    // Upgrading (ItemUpgrade.cpp). A recipe is for one piece, and empty at the last level.
+    static const Item* GetRequiredDustItem(int level);
+    Recipe GetRequiredItemsNeededToUpgrade() const;
+    Recipe GetRequiredItemsNeededToUpgradeBase() const;
+    bool CanUpgradeItem(double amount, bool equipped) const;
+    double GetMaxUpgradeAmount() const;
+    void UpgradeItem(double amount, bool upgradeEquipped) const;
+    void ShowUpgradeInfo(double amount, bool includeGear) const;
 
     // Identity
     std::string name;

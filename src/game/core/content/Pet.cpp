@@ -1,4 +1,6 @@
 #include "game/core/content/Pet.h"
+#include "game/core/content/Formulas.h"
+#include "game/core/player/PlayerManager.h"
 
 #include <algorithm>
 
@@ -13,5 +15,9 @@ Pet::PetSkin Pet::GetMainSkin() const {
     const auto skin = std::ranges::find_if(skins, &PetSkin::isMainSkin);
     return skin == skins.end() ? PetSkin{} : *skin;
 }
+
+int Pet::GetRank() const { return Formulas::GetPetRank(PlayerManager::instance->GetItemCount(*medal)); }
+
+Pet::PetSkin Pet::GetAppliedSkin() const { return PlayerManager::GetPetSkin(PlayerManager::instance->player, *this); }
 
 }  // namespace tarnwick

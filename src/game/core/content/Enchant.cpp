@@ -1,0 +1,48 @@
+#include "game/core/content/Enchant.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Numbers.h"
+#include "base/Strings.h"
+#include "game/core/content/ItemDatabase.h"
+#include "game/core/player/PlayerManager.h"
+
+namespace tarnwick {
+
+float Enchant::GetActiveModifier() const {
+    const Item* piece = GetEnchantedItem();
+    return piece ? GetModifier() + GetGearModifier(piece->itemTier) : 0;
+}
+
+float Enchant::GetActiveModifier(const std::string& enchantId) {
+    const Enchant* enchant = ItemDatabase::instance->GetEnchantById(enchantId);
+    return enchant ? enchant->GetActiveModifier() : 0;
+}
+
+int Enchant::GetRank() const { return PlayerManager::instance->GetEnchantLevel(*this); }
+
+bool Enchant::IsActive() const { return PlayerManager::instance->HasEnchantEquipped(*this); }
+
+const Item* Enchant::GetEnchantedItem() const {
+    const PlayerManager& manager = *PlayerManager::instance;
+    return manager.GetItemInSlot(manager.GetEnchantSlot(*this));
+}
+
+float Enchant::GetGearModifier(int tier) const {
+    const double bonus = enchantGearModifier * (GetModifier() * static_cast<float>(tier - 1) * 0.01f);
+    return static_cast<float>(enchantWholeNumberBonus ? RoundToEven(bonus) : RoundToEven(bonus * 10) / 10);
+}
+
+float Enchant::GetMaterialAmountToUpgrade(const Item& material) const {
+    const ItemDatabase& items = *ItemDatabase::instance;
+    const float nextRank = static_cast<float>(GetRank()) + 1;
+    if (&material == items.lightParchment || &material == items.heavyParchment) return 10 * nextRank;
+
+    const auto runestones = {items.waterRunestone, items.earthRunestone, items.fireRunestone, items.stormRunestone};
+    if (!Contains(runestones, &material)) return 0;
+    // The runestones, which are all the materials but the parchment, share the amount.
+    return std::pow(10.f, nextRank) / std::max(1.f, static_cast<float>(enchantRequiredMaterials.size()) - 1);
+}
+
+}  // namespace tarnwick

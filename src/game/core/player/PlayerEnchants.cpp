@@ -1,0 +1,76 @@
+#include <algorithm>
+
+#include "base/Numbers.h"
+#include "game/core/content/ItemDatabase.h"
+#include "game/core/player/PlayerFields.h"
+#include "game/core/player/PlayerManager.h"
+
+namespace tarnwick {
+namespace {
+
+// Null for a slot that takes no enchant.
+std::string Player::*EnchantField(Item::SlotType slot) {
+    const SlotFields* fields = FieldsOf(slot);
+    return fields ? fields->enchant : nullptr;
+}
+
+bool Fits(const Enchant& enchant, Item::SlotType slot) {
+    return enchant.enchantType == Enchant::EnchantType::Weapon ? Item::IsWeaponSlot(slot) : Item::IsArmorSlot(slot);
+}
+
+}  // namespace
+
+void PlayerManager::AddEnchant(const Enchant& enchant, int rank) { player.enchants[enchant.enchantId] = rank; }
+
+int PlayerManager::GetEnchantLevel(const Enchant& enchant) const { return player.enchants.Get(enchant.enchantId); }
+
+void PlayerManager::UpgradeEnchant(const Enchant& enchant) {
+    AddEnchant(enchant, SaturatingAdd(GetEnchantLevel(enchant), 1));
+    UpdateAllInformation();
+}
+
+bool PlayerManager::HasMaterialsToUpgradeEnchant(const Enchant& enchant) const {
+    return std::ranges::all_of(enchant.enchantRequiredMaterials, [&](const Item* material) {
+        return GetItemCount(*material) >= enchant.GetMaterialAmountToUpgrade(*material);
+    });
+}
+
+void PlayerManager::ApplyEnchant(SlotType slot, const Enchant* enchant) {
+    if (!enchant || !GetItemInSlot(slot)) return;
+    if (const auto field = EnchantField(slot)) player.*field = enchant->enchantId;
+    UpdateAllInformation();
+}
+
+void PlayerManager::RemoveEnchant(SlotType slot) {
+    if (const auto field = EnchantField(slot)) (player.*field).clear();
+    UpdateAllInformation();
+}
+
+const Enchant* PlayerManager::GetAppliedEnchant(SlotType slot) const {
+    const auto field = EnchantField(slot);
+    return field ? ItemDatabase::instance->GetEnchantById(player.*field) : nullptr;
+}
+
+int PlayerManager::GetAppliedEnchantLevel(SlotType slot) const {
+    const Enchant* enchant = GetAppliedEnchant(slot);
+    return enchant ? GetEnchantLevel(*enchant) : 0;
+}
+
+bool PlayerManager::HasEnchantEquipped(const Enchant& enchant) const {
+    return GetEnchantSlot(enchant) != SlotType::None;
+}
+
+Item::SlotType PlayerManager::GetEnchantSlot(const Enchant& enchant) const {
+    for (const SlotFields& slot : kSlotFields) {
+        if (slot.enchant && player.*slot.enchant == enchant.enchantId) return slot.key;
+    }
+    return SlotType::None;
+}
+
+bool PlayerManager::HasEnchantForSlot(SlotType slot) const {
+    return std::ranges::any_of(ItemDatabase::instance->enchantList, [&](const Enchant* enchant) {
+        return Fits(*enchant, slot) && GetEnchantLevel(*enchant) > 0 && !HasEnchantEquipped(*enchant);
+    });
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,61 @@
+#include "base/Numbers.h"
+#include "game/core/Platform.h"
+#include "game/core/content/Formulas.h"
+#include "game/core/content/ItemDatabase.h"
+#include "game/core/content/PetDatabase.h"
+#include "game/core/player/PlayerManager.h"
+#include "game/core/save/MaintenanceManager.h"
+
+namespace tarnwick {
+namespace {
+
+// Versions are decimal numbers, so "1.10" comes before "1.9". A text that is no number refuses nothing.
+bool IsNewerThanThisApp(const std::string& version) {
+    const std::optional<double> saved = ParseDouble(version);
+    const std::optional<double> running = ParseDouble(kAppVersion);
+    return saved && running && static_cast<float>(*running) < static_cast<float>(*saved);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(PlayerManager);
+
+bool PlayerManager::SetPlayer(Player record) {
+    if (IsNewerThanThisApp(record.appVersion)) return false;
+    player = std::move(record);
+    player.appVersion = kAppVersion;
+    return true;
+}
+
+void PlayerManager::StartPlayer() {
+    MaintenanceManager::PerformMaintenance(*this);
+    ValidateInventory();
+    ValidateOutfits();
+    UpdateAllInformation();
+    if (!PetDatabase::instance->GetPetById(player.activePet)) player.activePet.clear();
+
+    SetSkillElements();
+    ValidateMissionLists();
+    ApplyPetSkins();
+    CheckDailies();
+
+    if (initialized) return;
+    initialized = true;
+    InvokeRepeating(&PlayerManager::UpdateLoop, 0, 1);
+}
+
+void PlayerManager::UpdateAllInformation() {
+    UpdateSkillLevels();
+    UpdateCombatStats();
+    player.prestigePearls = GetItemCount(*ItemDatabase::instance->prestigePearls);
+    player.totalLevel = GetTotalLevel();
+    player.playerLevel = Formulas::GetPlayerLevel(player.playerXp);
+}
+
+void PlayerManager::SetSkillElements() {
+    UpdateTimerReduction();
+    // Last, so that the nodes catch up with the boosters that were still running when the player left.
+    UpdateBoosts(SaturateToInt(GetTimeOffline()));
+}
+
+}  // namespace tarnwick
