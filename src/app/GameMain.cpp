@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     std::string dataFolder;
     CLI::App command("Tarnwick, an idle role-playing game");
     command.add_option("--server", serverUrl, "Play on this server instead of the embedded backend")->type_name("URL");
-    command.add_option("--data", dataFolder, "Where the device's and the embedded backend's files are kept")->type_name("DIR");
+    command.add_option("--data", dataFolder, "Where the device's and the embedded backend's files are kept")
+        ->type_name("DIR");
     CLI11_PARSE(command, argc, argv);
 
     try {

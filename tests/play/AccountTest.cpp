@@ -25,7 +25,8 @@ protected:
         };
     }
 
-    void Register(const std::string& name, const std::string& email, const std::string& password, const std::string& repeated) {
+    void Register(const std::string& name, const std::string& email, const std::string& password,
+                  const std::string& repeated) {
         Type("#createUsernameField", name);
         Type("#createEmailField", email);
         Type("#createPasswordField", password);

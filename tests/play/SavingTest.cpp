@@ -38,6 +38,7 @@ protected:
     // Gives the backup of a first run, after which the save is replaced.
     std::string StartWithBackupBeside(const std::string& document) {
         record.foodEaten = 5;
+        record.saveTime = TimeText(-kHour);
         Start();
         const std::string backup = Phone().Stored("Backup").value();
         StartWithDocument(document);
@@ -144,8 +145,10 @@ TEST_F(Saving, TheLockHoldsOnlyForARecentRecordOfAnotherDevice) {
         double age;
         bool locked;
     } cases[] = {
-        {true, "another device", 30, true},   {true, "another device", 60, false},
-        {false, "another device", 0, false},  {true, identity.Fingerprint(), 0, false},
+        {true, "another device", 30, true},
+        {true, "another device", 60, false},
+        {false, "another device", 0, false},
+        {true, identity.Fingerprint(), 0, false},
         {true, identity.UniqueIdentifier(), 0, false},
     };
     for (const auto& each : cases) {
@@ -205,7 +208,8 @@ TEST_F(Saving, ARecordOfANewerVersionIsLeftAlone) {
 }
 
 TEST_F(Saving, AnUnreadableRecordIsLeftByteForByte) {
-    for (const char* document : {R"({"introductionFinished":true,"inventory":{"m_ke)", R"({"currentHp":"many"})", "null"}) {
+    for (const char* document :
+         {R"({"introductionFinished":true,"inventory":{"m_ke)", R"({"currentHp":"many"})", "null"}) {
         StartWithDocument(document);
         Away(10);
         Dismiss(kUnreadable);
@@ -283,7 +287,8 @@ TEST_F(Saving, EverySaveSchedulesTheRemindersAfresh) {
     player.guild = "Larks";
     player.inventory[energy.itemId] = energy.GetUniqueAmount() - 3;
     SaveManager::instance->InitiateDataSave(true, false);
-    EXPECT_THAT(Reminders(), ElementsAre(Pair("Autos Stopped", 240), Pair("Guild Energy Full", 180), Pair("It's A New Day", 30)));
+    EXPECT_THAT(Reminders(),
+                ElementsAre(Pair("Autos Stopped", 240), Pair("Guild Energy Full", 180), Pair("It's A New Day", 30)));
 
     AppSettings::notificationsEnabled = false;
     Phone().Close();

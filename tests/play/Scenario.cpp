@@ -75,7 +75,8 @@ testing::AssertionResult Scenario::ShowsPart(const std::string& part) {
 
 testing::AssertionResult Scenario::CanTap(const std::string& target) {
     const auto matches = [&](const Puppet::ControlInfo& control) {
-        return target.starts_with('#') ? ("/" + control.path).ends_with("/" + target.substr(1)) : control.text == target;
+        return target.starts_with('#') ? ("/" + control.path).ends_with("/" + target.substr(1))
+                                       : control.text == target;
     };
     return Report(std::ranges::any_of(Phone().Hand().Controls(), matches));
 }

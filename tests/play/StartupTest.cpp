@@ -20,7 +20,8 @@ using UpdateStage = device::ScriptedUpdates::Stage;
 
 constexpr const char* kMaintenance =
     "Tarnwick is currently undergoing maintenance. Please try back later. Sorry for the inconvenience.";
-constexpr const char* kUpdateRequired = "An update is required before you can play. Please update the app and try again.";
+constexpr const char* kUpdateRequired =
+    "An update is required before you can play. Please update the app and try again.";
 
 class Startup : public Scenario {
 protected:
@@ -37,7 +38,8 @@ protected:
 TEST_F(Startup, WalksThroughItsStepsBehindTheOverlay) {
     Start();
     Phone().Restart(0);
-    for (const char* step : {"Fetching Account Data...", "Fetching Game Data...", "Fetching Server Data...", "Loading..."}) {
+    for (const char* step :
+         {"Fetching Account Data...", "Fetching Game Data...", "Fetching Server Data...", "Loading..."}) {
         Wait(0);
         EXPECT_TRUE(Shows(step));
     }

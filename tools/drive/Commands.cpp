@@ -72,7 +72,8 @@ const std::map<std::string, std::string (*)(Driver&, const Words&)> kQuestions =
 
 std::string Run(Driver& driver, const Words& words) {
     const std::string name = words.Text(0);
-    if (const auto question = kQuestions.find(name); question != kQuestions.end()) return question->second(driver, words);
+    if (const auto question = kQuestions.find(name); question != kQuestions.end())
+        return question->second(driver, words);
     const auto action = kActions.find(name);
     if (action == kActions.end()) throw DriveError("unknown command: " + name);
     action->second(driver, words);

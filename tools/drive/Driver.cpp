@@ -117,7 +117,10 @@ std::optional<std::string> Driver::Stored(const std::string& key) {
     const backend::LoginResult login = line.LastLogin();
     if (login.PlayFabId.empty()) return std::nullopt;
     // The simulated clock can outrun a session, and the operator needs none.
-    if (backend.Embedded()) return Operator().StoredUserData(login.PlayFabId, key);
+    if (backend.Embedded()) {
+        const bool deleted = Operator().FindPlayers(login.PlayFabId).empty();
+        return deleted ? std::nullopt : Operator().StoredUserData(login.PlayFabId, key);
+    }
 
     const auto stored = Call(*backend.Connect(), login.SessionTicket, backend::GetUserDataRequest{login.PlayFabId});
     const std::string* text = stored.Find(key);

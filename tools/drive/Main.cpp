@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
     Driver::Options options;
     std::string saveFile;
     CLI::App command("Tarnwick without a window, driven by one JSON array on each line of standard input");
-    command.add_option("--data", options.dataFolder, "The device's and the embedded backend's files; temporary by default");
+    command.add_option("--data", options.dataFolder,
+                       "The device's and the embedded backend's files; temporary by default");
     command.add_option("--server", options.serverUrl, "Play on this server instead of the embedded backend");
     command.add_option("--save", saveFile, "Sign in as a guest whose save is this file");
     command.add_option_function<std::string>(

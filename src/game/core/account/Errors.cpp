@@ -66,7 +66,8 @@ void OnConnectionLost() {
 
 void OnSharedError(const backend::Error& error) {
     Printer::Warning(fmt::format("The backend answered {}: {}", error.name, error.message));
-    if (const std::string message = MessageFor(error); !message.empty()) InformationPrompt::instance->ShowMessage(message);
+    if (const std::string message = MessageFor(error); !message.empty())
+        InformationPrompt::instance->ShowMessage(message);
 
     switch (error.code) {
         case InvalidUsernameOrPassword: return LoginManager::instance->Logout(false, true);

@@ -59,7 +59,8 @@ void LoginManager::SendLogin(const Request& request, Status kind, Action onAccep
         if (onAccepted) onAccepted();
         OnLoginSuccess();
     };
-    Backend().Send(request, Bind(onSuccess), Bind([this, kind](const backend::Error& error) { OnLoginRefused(kind, error); }));
+    Backend().Send(request, Bind(onSuccess),
+                   Bind([this, kind](const backend::Error& error) { OnLoginRefused(kind, error); }));
 }
 
 void LoginManager::LoginAsGuest() {

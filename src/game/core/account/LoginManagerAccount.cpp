@@ -53,14 +53,17 @@ void LoginManager::ChangeUsername(const std::string& username, bool notify) {
 void LoginManager::ChangeEmail(bool notify) {
     if (AppSettings::playerEmail.empty()) return;
     PlayerManager::instance->player.email = AppSettings::playerEmail;
-    const auto onChanged = [notify](const backend::EmptyResult&) { SaveAndNotify(notify, "Email changed successfully!"); };
+    const auto onChanged = [notify](const backend::EmptyResult&) {
+        SaveAndNotify(notify, "Email changed successfully!");
+    };
     Backend().Send(backend::AddOrUpdateContactEmailRequest{AppSettings::playerEmail}, Bind(onChanged),
                    Bind(Errors::OnSharedError));
 }
 
 void LoginManager::SendAccountRecoveryEmail(const std::string& email, bool notify) {
     const auto onSent = [notify](const backend::EmptyResult&) {
-        SaveAndNotify(notify, "Account recovery email sent. Check your email for instructions on changing your password.");
+        SaveAndNotify(notify,
+                      "Account recovery email sent. Check your email for instructions on changing your password.");
         if (notify) ManageAccountScreen::instance->ShowEditPasswordScreen(false);
     };
     Backend().Send(backend::SendAccountRecoveryEmailRequest{email}, Bind(onSent), Bind(Errors::OnSharedError));

@@ -74,7 +74,8 @@ void LoginScreen::CreateAccountCheck() {
     const bool valid =
         Require(IsUsernameValid(username), kUsernameRules) &&
         Require(email.find('@') != std::string::npos, "Email is invalid. Please enter a valid email.") &&
-        Require(IsPasswordValid(password), "Password is too short. Ensure your password is at least 8 characters long.") &&
+        Require(IsPasswordValid(password),
+                "Password is too short. Ensure your password is at least 8 characters long.") &&
         Require(password == createConfirmPasswordField.GetText(), "Passwords do not match. Please try again.");
     if (valid) CreateAccount(username, email, password);
 }
@@ -88,14 +89,16 @@ void LoginScreen::CreateAccount(const std::string& username, const std::string& 
         createConfirmButton.SetInteractable(true);
         Errors::OnSharedError(error);
     };
-    Backend().Send(backend::RegisterPlayFabUserRequest{email, username, username, password}, Bind(onCreated), Bind(onRefused));
+    Backend().Send(backend::RegisterPlayFabUserRequest{email, username, username, password}, Bind(onCreated),
+                   Bind(onRefused));
 }
 
 void LoginScreen::LoginCheck() {
     const std::string& username = loginUsernameField.GetText();
     const std::string& password = loginPasswordField.GetText();
-    const bool valid = Require(IsUsernameValid(username), "Username is invalid. Please enter a valid username.") &&
-                       Require(IsPasswordValid(password), "Password is invalid. Passwords are at least 8 characters long.");
+    const bool valid =
+        Require(IsUsernameValid(username), "Username is invalid. Please enter a valid username.") &&
+        Require(IsPasswordValid(password), "Password is invalid. Passwords are at least 8 characters long.");
     if (valid) LoginManager::instance->LoginWithPlayFab(username, password);
 }
 

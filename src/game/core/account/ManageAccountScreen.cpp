@@ -29,7 +29,9 @@ const char* AccountTypeText() {
     }
 }
 
-void Ask(const std::string& question, Action onYes) { ConfirmationPrompt::instance->ShowDecision(question, std::move(onYes)); }
+void Ask(const std::string& question, Action onYes) {
+    ConfirmationPrompt::instance->ShowDecision(question, std::move(onYes));
+}
 
 }  // namespace
 
@@ -93,7 +95,8 @@ void ManageAccountScreen::LogoutCheck() {
 void ManageAccountScreen::LinkAccountCheck() {
     Ask(fmt::format("Are you sure you want to link this guest account to your {} account?\n\nNote: Guest accounts are "
                     "unique to the device used to create them. Linking them ensures you continue to have access on "
-                    "other devices.", LoginManager::SocialProvider()),
+                    "other devices.",
+                    LoginManager::SocialProvider()),
         Bind(&ManageAccountScreen::LinkAccount));
 }
 
@@ -130,7 +133,8 @@ void ManageAccountScreen::DeleteAccount() {
         Printer::Print("The account was deleted: " + result.FunctionResult.value_or(RawJson{}).text);
         LoginManager::instance->Logout(true, false);
     };
-    Backend().Send(backend::CloudScriptCall(backend::kDeletePlayerFunction, ToJson(parameter), GameManager::instance->cloudScriptRevision),
+    Backend().Send(backend::CloudScriptCall(backend::kDeletePlayerFunction, ToJson(parameter),
+                                            GameManager::instance->cloudScriptRevision),
                    Bind(onDeleted), Bind(Errors::OnSharedError));
 }
 

@@ -52,6 +52,8 @@ void PlayerManager::UpdateAllInformation() {
     player.playerLevel = Formulas::GetPlayerLevel(player.playerXp);
 }
 
+bool PlayerManager::Guilded() const { return !player.guild.empty(); }
+
 void PlayerManager::SetSkillElements() {
     UpdateTimerReduction();
     // Last, so that the nodes catch up with the boosters that were still running when the player left.

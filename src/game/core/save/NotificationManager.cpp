@@ -43,7 +43,7 @@ void NotificationManager::SendNotifications() {
 
     const PlayerManager& players = *PlayerManager::instance;
     Remind("Autos Stopped", "Your auto-collectors have stopped, come back and reactivate them!",
-             UntilAutosStop(players));
+           UntilAutosStop(players));
     Remind("Mission Complete", "Your pets have returned from a mission!", players.GetSoonestMissionCompletion());
     Remind("Guild Energy Full", "Your guild energy has fully recharged!", UntilGuildEnergyIsFull(players));
     Remind("It's A New Day", "You have new challenges and free spins to claim!", UntilNewDay());

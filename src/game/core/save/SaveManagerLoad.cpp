@@ -94,7 +94,8 @@ bool SaveManager::OfferRestore(const backend::GetUserDataResult& stored, Action 
 
     ConfirmationPrompt::instance->ShowDecision(
         "You have a save backed up. Would you like to restore it? \n\nWARNING: If you refuse to restore you will lose "
-        "all previous progress. \n\nBackup date: " + backup->backupTime,
+        "all previous progress. \n\nBackup date: " +
+            backup->backupTime,
         Bind([this, document = *document] { RestoreBackup(document); }), std::move(onRefusal));
     return true;
 }
@@ -103,7 +104,8 @@ void SaveManager::Backup() {
     if (!CanUpload()) return;
     Player& player = PlayerManager::instance->player;
     player.backupTime = GameManager::instance->GetUtcNow().ToString();
-    Upload(backend::kBackupKey, WritePlayer(player), [] {}, Errors::OnSharedError);
+    Upload(
+        backend::kBackupKey, WritePlayer(player), [] {}, Errors::OnSharedError);
 }
 
 // A restore that fails leads back to this offer: playing on would end with the backup overwritten.

@@ -64,7 +64,8 @@ void SaveManager::ConsumeCurrencies(std::map<std::string, int> balances) {
 
     const auto outstanding = std::make_shared<size_t>(balances.size());
     for (const auto& [code, balance] : balances) {
-        const auto onMoved = [this, code = code, balance = balance, outstanding](const backend::ExecuteCloudScriptResult&) {
+        const auto onMoved = [this, code = code, balance = balance,
+                              outstanding](const backend::ExecuteCloudScriptResult&) {
             Receive(code, balance);
             if (--*outstanding == 0) SaveUser(false);
         };

@@ -27,7 +27,8 @@ REGISTER_COMPONENT(AppVersionManager);
 
 void AppVersionManager::Initialize() {
     LoadingScreen::instance->SetProgress(60, "Fetching Game Data...");
-    Backend().Send(backend::GetTitleDataRequest{}, Bind(&AppVersionManager::OnFirstTitleData), Bind(Errors::OnStartupError));
+    Backend().Send(backend::GetTitleDataRequest{}, Bind(&AppVersionManager::OnFirstTitleData),
+                   Bind(Errors::OnStartupError));
 }
 
 void AppVersionManager::RefuseOldBuild() {
@@ -50,13 +51,15 @@ bool AppVersionManager::TakeTitleData(const backend::GetTitleDataResult& result)
         ReplaceCloudVariables(entry->second);
     }
     if (CloudVariablesManager::instance->cloudVariables.appOnline) return true;
-    Errors::ShowAndQuit("Tarnwick is currently undergoing maintenance. Please try back later. Sorry for the inconvenience.");
+    Errors::ShowAndQuit(
+        "Tarnwick is currently undergoing maintenance. Please try back later. Sorry for the inconvenience.");
     return false;
 }
 
 void AppVersionManager::CheckForUpdate() {
     const bool required = kBuildNumber < CloudVariablesManager::instance->cloudVariables.appVersion;
-    if (ThisDevice().platform != device::Platform::IPhone) return FeatureManager::instance->StartCheckForUpdate(required);
+    if (ThisDevice().platform != device::Platform::IPhone)
+        return FeatureManager::instance->StartCheckForUpdate(required);
     required ? RefuseOldBuild() : GameManager::instance->Initialize();
 }
 

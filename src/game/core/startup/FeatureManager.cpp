@@ -19,7 +19,8 @@ constexpr double kReviewLevel = 10;
 REGISTER_COMPONENT(FeatureManager);
 
 void FeatureManager::StartCheckForUpdate(bool required) {
-    ThisDevice().updates.Query(Bind([this, required](device::UpdateAvailability availability) { OnUpdateInfo(availability, required); }));
+    ThisDevice().updates.Query(
+        Bind([this, required](device::UpdateAvailability availability) { OnUpdateInfo(availability, required); }));
 }
 
 void FeatureManager::OnUpdateInfo(device::UpdateAvailability availability, bool required) {
@@ -57,7 +58,8 @@ void FeatureManager::RequestReview() {
 
 // The store never tells whether a review was left, so the player's willingness is what is thanked.
 void FeatureManager::RewardReview(bool reviewed) {
-    InformationPrompt::instance->ShowMessage(reviewed ? "Thanks for your review!" : "That's alright! Thank you for playing!");
+    InformationPrompt::instance->ShowMessage(reviewed ? "Thanks for your review!"
+                                                      : "That's alright! Thank you for playing!");
     PlayerManager::instance->player.reviewedGame = true;
 }
 

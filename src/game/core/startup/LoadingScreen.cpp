@@ -48,7 +48,8 @@ void LoadingScreen::RandomizeScreen() {
     const Item& item = *Random::Pick(ItemDatabase::instance->itemList);
     itemIcon.SetSprite(item.sprite);
     itemIcon.SetColor(item.color);
-    background.SetBackground(item.skill == SkillsList::Skills::None ? Color::Black() : SkillsList::GetColor(item.skill));
+    background.SetBackground(item.skill == SkillsList::Skills::None ? Color::Black()
+                                                                    : SkillsList::GetColor(item.skill));
     tipText.SetText("Tip: " + Random::Pick(tips));
 }
 
