@@ -44,6 +44,11 @@ struct Talent {
     // What one rank of most talents adds to its quantity, or takes off its price.
     static constexpr double kSharePerRank = 0.25;
 
+    // Whether every required talent has a rank.
+    bool CanPurchase() const;
+    // In prisms: one, and one more for each rank bought in the same tree.
+    int GetPrice() const;
+
     std::string name;
     std::string id;
     std::string description;
