@@ -6,6 +6,7 @@
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/player/IdLists.h"
 #include "game/core/player/PlayerManager.h"
+#include "game/ui/sound/SoundManager.h"
 
 namespace tarnwick {
 namespace {
@@ -96,6 +97,7 @@ void PlayerManager::UpgradeTool(const Tool& tool, int amount) {
 
     player.tools[tool.toolId] += amount;
     RemoveItem(gold, cost);
+    SoundManager::instance->PlayUpgradeToolSound();
 }
 
 double PlayerManager::GetSlayerTicketCost(int amount) const {
@@ -112,6 +114,7 @@ void PlayerManager::PurchaseSlayerTicket(int amount) {
     AddItem(*ItemDatabase::instance->slayerTickets, amount);
     RemoveItem(gold, cost);
     player.dailySlayerTicketsPurchased += amount;
+    SoundManager::instance->PlayUpgradeToolSound();
 }
 
 }  // namespace tarnwick

@@ -1,10 +1,13 @@
 #include "base/Numbers.h"
+#include "base/Strings.h"
 #include "game/core/Platform.h"
+#include "game/core/account/LoginManager.h"
 #include "game/core/content/Formulas.h"
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/content/PetDatabase.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/core/save/MaintenanceManager.h"
+#include "game/core/startup/CloudVariablesManager.h"
 
 namespace tarnwick {
 namespace {
@@ -50,6 +53,10 @@ void PlayerManager::UpdateAllInformation() {
     player.prestigePearls = GetItemCount(*ItemDatabase::instance->prestigePearls);
     player.totalLevel = GetTotalLevel();
     player.playerLevel = Formulas::GetPlayerLevel(player.playerXp);
+}
+
+bool PlayerManager::IsTester() const {
+    return Contains(CloudVariablesManager::instance->cloudVariables.testers, LoginManager::instance->playerMasterId);
 }
 
 bool PlayerManager::Guilded() const { return !player.guild.empty(); }

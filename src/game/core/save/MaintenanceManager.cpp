@@ -1,11 +1,15 @@
 #include "game/core/save/MaintenanceManager.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/content/PetDatabase.h"
 #include "game/core/content/StageDatabase.h"
 #include "game/core/player/PlayerManager.h"
+#include "game/ui/feedback/Formatter.h"
+#include "game/ui/prompts/InformationPrompt.h"
 
 namespace tarnwick::MaintenanceManager {
 namespace {
@@ -87,6 +91,10 @@ void ResetTalentsAndRefundUpgrades(PlayerManager& manager) {
     const double refund = SpentOnUpgrade(player.offlineTimerLevel) + SpentOnUpgrade(player.autoTapperLevel) +
                           SpentOnUpgrade(player.petAttackSpeedLevel) + SpentOnUpgrade(player.missionRewardsLevel);
     manager.AddItem(*items.platinum, refund);
+    InformationPrompt::instance->ShowMessage("Talents have been updated. Your talents have been reset!");
+    InformationPrompt::instance->ShowMessage(
+        fmt::format("Platinum upgrades have been moved to talents. You have been refunded {} platinum.",
+                    Formatter::FormatNumberLong(refund)));
 }
 
 // A step runs on every record below the level that it leads to. The levels left out changed nothing in the record.

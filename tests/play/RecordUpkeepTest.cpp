@@ -1,0 +1,154 @@
+#include "game/core/content/ItemDatabase.h"
+#include "play/Scenario.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
+
+class Migration : public Scenario, public testing::WithParamInterface<int> {};
+
+// One record, with something for every step to do, stored at each level.
+TEST_P(Migration, RunsTheStepsFromTheRecordsLevelOnAndOnlyOnce) {
+    const int level = GetParam();
+    const bool byName = level == 0;
+    record.maintenanceLevel = level;
+    SetHeroLevel(4);
+    record.inventory[byName ? "Oak Log" : Id("Oak Log")] = 12;
+    record.unlockedAutos = byName ? std::vector<std::string>{"Slime Fields", "Elemental Plane"}
+                                  : std::vector<std::string>{"Stage_10", "Stage_18"};
+    record.timers["Item_of old"] = TimeText(kDay);
+    record.dailyCycle = TimeText();
+    record.dailyPurchases["400"] = 1;
+    record.activePet = level <= 4 ? "Frog" : "2";
+    record.talents["14"] = 2;
+    record.offlineTimerLevel = 3;
+    record.autoTapperLevel = 2;
+    const double platinum = (level <= 7 ? 1600 : 0) + (level <= 9 ? 900 : 0);
+
+    Start();
+    if (level < 10) {
+        Dismiss("Talents have been updated. Your talents have been reset!");
+        Dismiss("Platinum upgrades have been moved to talents. You have been refunded 900 platinum.");
+    }
+    Restart();
+    EXPECT_FALSE(ShowsPart("Talents have been updated"));
+    EXPECT_EQ(Saved().maintenanceLevel, 10);
+    EXPECT_EQ(Count("Oak Log"), 12);
+    EXPECT_EQ(Live().timers.Contains("Item_of old"), level >= 3);
+    EXPECT_EQ(Live().dailyPurchases.Contains("400"), level >= 4);
+    EXPECT_EQ(Live().activePet, "2");
+    EXPECT_EQ(Count("Platinum"), platinum);
+    EXPECT_EQ(Live().talents.Get("14"), level == 10 ? 2 : 0);
+    EXPECT_EQ(Count("Talent Prism"), level == 10 ? 0 : 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, Migration, testing::Range(0, 11));
+
+using RecordUpkeep = Scenario;
+
+TEST_F(RecordUpkeep, TheOldestRecordsNamesBecomeIdsAndUnknownOnesAreDropped) {
+    record.maintenanceLevel = 0;
+    record.inventory = {{"Moon Cheese", 3}, {"Gold", 70}};
+    record.tools = {{"Axe", 15}, {"Spoon", 2}};
+    record.unlockedElements = {"Oak Log", "Atlantis", "Slime Fields"};
+    record.junkItems = {"Moon Cheese", "Oak Log"};
+    record.meleeWeapon = "Copper Sword +2";
+    record.magicArmor = "Moon Hat";
+    Start();
+    EXPECT_EQ(Count("Gold"), 70);
+    EXPECT_EQ(Live().tools.Get(ItemDatabase::instance->GetToolByName("Axe")->toolId), 15);
+    EXPECT_FALSE(Live().tools.Contains("Spoon"));
+    EXPECT_THAT(Live().unlockedElements, ElementsAre("Item_" + Id("Oak Log"), "Stage_10"));
+    EXPECT_THAT(Live().junkItems, ElementsAre(Id("Oak Log")));
+    EXPECT_EQ(Live().meleeWeapon, Id("Copper Sword +2"));
+    EXPECT_EQ(Live().magicArmor, "");
+}
+
+TEST_F(RecordUpkeep, TheStartRepairsTheRecordAndDerivesItsLevels) {
+    Give("Platinum", 2.5);
+    Give("Oak Log", 3.5);
+    Give("Name Change", 3);
+    Give("Bunny Ears", 1);
+    record.inventory["no such item"] = 3;
+    record.unlockedOutfits = {"2", "6"};
+    record.activePet = "999";
+    record.miningXp = 640;
+    record.currentHp = record.maxHp = 5000;
+    Start();
+    EXPECT_EQ(Count("Platinum"), 2);
+    EXPECT_EQ(Count("Oak Log"), 4);
+    EXPECT_FALSE(Live().inventory.Contains("no such item"));
+    EXPECT_EQ(Count("Name Change"), 0);
+    EXPECT_EQ(Live().usernameChanges, 4);
+    EXPECT_THAT(Live().unlockedHats, ElementsAre("1"));
+    EXPECT_EQ(Count("Wizard Outfit"), 1);
+    EXPECT_EQ(Count("Royal Outfit"), 0);
+    EXPECT_EQ(Live().activePet, "");
+    EXPECT_EQ(Live().totalLevel, 12);
+    EXPECT_EQ(Live().currentHp, 1000);
+    EXPECT_THAT(Live().missions, SizeIs(10));
+}
+
+// A hero who has used up the day's allowances.
+class DailyCycle : public Scenario {
+protected:
+    void StartAt(const char* now, const char* lastReset) {
+        options.host.now = *DateTime::Parse(now);
+        record.dailyCycle = lastReset;
+        record.spins = 3;
+        record.dailySpinsEarned = record.dailySpinsPurchased = 2;
+        record.dailySlayerTicketsPurchased = record.dailyEventCurrencyEarned = record.guildBossFightsWeekly = 5;
+        record.dailyPurchases["400"] = 1;
+        Start();
+    }
+
+    void ExpectReset(bool day, bool week) {
+        const Player& player = Live();
+        const double used = player.dailySpinsEarned + player.dailySpinsPurchased + player.dailySlayerTicketsPurchased +
+                            player.dailyEventCurrencyEarned + player.dailyPurchases.Count();
+        EXPECT_EQ(used, day ? 0 : 15);
+        EXPECT_EQ(player.spins, day ? 1 : 3);
+        EXPECT_EQ(player.guildBossFightsWeekly, week ? 0 : 5);
+    }
+};
+
+TEST_F(DailyCycle, MidnightResetsTheDayWhilePlaying) {
+    StartAt("03/04/2024 23:59:50", "03/04/2024 08:00:00");
+    ExpectReset(false, false);
+    Wait(11);
+    ExpectReset(true, false);
+    EXPECT_EQ(Live().dailyCycle, "03/05/2024 00:00:00");
+}
+
+TEST_F(DailyCycle, SundayAlsoResetsTheWeek) {
+    StartAt("03/09/2024 20:00:00", "03/09/2024 08:00:00");
+    Restart(5 * kHour);
+    ExpectReset(true, true);
+}
+
+TEST_F(DailyCycle, AnUnreadableDateIsReplacedWithoutAReset) {
+    StartAt("03/05/2024 12:00:00", "some day");
+    ExpectReset(false, false);
+    EXPECT_THAT(Live().dailyCycle, testing::StartsWith("03/05/2024 12:00"));
+}
+
+TEST_F(DailyCycle, AClockSetBackAcrossMidnightEarnsNoSecondReset) {
+    StartAt("03/04/2024 23:59:00", "03/05/2024 00:00:30");
+    Wait(2 * kMinute);
+    ExpectReset(false, false);
+}
+
+TEST_F(DailyCycle, TheOffersAreLockedEnchantsAndSkinsOfOwnedPets) {
+    for (int id = 1; id < 20; ++id) record.enchants[std::to_string(id)] = 1;
+    Give("Chick Medal", 10);
+    Give("Mouse Medal", 9);
+    StartAt("03/05/2024 12:00:00", "03/04/2024 12:00:00");
+    EXPECT_THAT(Live().dailyEnchants, ElementsAre("0"));
+    EXPECT_THAT(Live().dailyPetSkins, UnorderedElementsAre("0+B", "0+C"));
+}
+
+}  // namespace
+}  // namespace tarnwick
