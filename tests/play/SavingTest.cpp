@@ -263,6 +263,18 @@ TEST_F(Saving, BackendCurrenciesMoveIntoTheRecordOnce) {
     EXPECT_EQ(Count("Guild Coin"), 6);
 }
 
+TEST_F(Saving, APauseInTheMiddleOfACurrencyMoveLosesNothing) {
+    Start();
+    for (int frames = 1; frames <= 10; ++frames) {
+        Operator().GrantCurrency(AccountId(), "PT", 1);
+        Phone().Restart(0);
+        Wait(static_cast<double>(frames) / options.framesPerSecond);
+        Phone().Pause();
+        Kill(kHour);
+        EXPECT_EQ(Count("Platinum"), frames);
+    }
+}
+
 TEST_F(Saving, BackendCurrenciesWaitForARecordThatCanBeSaved) {
     record.introductionFinished = false;
     Start();

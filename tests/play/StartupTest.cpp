@@ -9,6 +9,7 @@
 #include "game/core/startup/CloudVariablesManager.h"
 #include "game/core/startup/FeatureManager.h"
 #include "game/core/startup/GameManager.h"
+#include "game/ui/feedback/Printer.h"
 #include "play/Scenario.h"
 
 namespace tarnwick {
@@ -38,8 +39,8 @@ protected:
 TEST_F(Startup, WalksThroughItsStepsBehindTheOverlay) {
     Start();
     Phone().Restart(0);
-    for (const char* step :
-         {"Fetching Account Data...", "Fetching Game Data...", "Fetching Server Data...", "Loading..."}) {
+    for (const char* step : {"Logging in...", "Fetching Account Data...", "Fetching Game Data...",
+                             "Fetching Server Data...", "Loading..."}) {
         Wait(0);
         EXPECT_TRUE(Shows(step));
     }
@@ -137,6 +138,17 @@ TEST_F(Startup, TheStoreInstallsARequiredUpdateAtOnceAndAnyOtherInTheBackground)
     EXPECT_EQ(updates.stage, UpdateStage::Downloading);
     updates.EndStage();
     EXPECT_EQ(updates.stage, UpdateStage::Installed);
+}
+
+TEST_F(Startup, OnlyATesterHasTheConsole) {
+    Start();
+    EXPECT_FALSE(CanTap("Console"));
+    SetCloudVariables([&](CloudVariables& variables) { variables.testers = {AccountId()}; });
+    Wait(kMinute);
+    Printer::Warning("a line for the tester");
+    Tap("Console");
+    EXPECT_TRUE(ShowsPart(AccountId()));
+    EXPECT_TRUE(ShowsPart("a line for the tester"));
 }
 
 TEST_F(Startup, AReviewIsThankedForOnce) {

@@ -69,7 +69,7 @@ void Driver::Kill(double seconds) {
 
 void Driver::Pause() {
     Running().GetEngine().SetPaused(true);
-    AwaitBackend();
+    DeliverReplies();
 }
 
 void Driver::Resume() {
@@ -81,6 +81,7 @@ void Driver::Away(double seconds) {
     Pause();
     host.Advance(seconds);
     Resume();
+    RunFrames(0);
 }
 
 void Driver::Wait(double seconds) {
@@ -140,17 +141,20 @@ App& Driver::Running() const {
 void Driver::RunFrames(double seconds) {
     const double frame = 1.0 / framesPerSecond;
     for (int left = std::max(1, RoundToInt(seconds * framesPerSecond)); left > 0 && !HasQuit(); --left) {
+        DeliverReplies();
         host.Advance(frame);
         app->GetEngine().RunFrame(frame);
         AwaitBackend();
     }
 }
 
-// What the replies send in turn is served, too, before the clock or the network can change under it.
-void Driver::AwaitBackend() {
-    if (!HasQuit()) app->GetClient().DeliverAll();
-    app->GetClient().Flush(kPatienceSeconds);
+void Driver::DeliverReplies() {
+    app->GetClient().DeliverAll();
+    AwaitBackend();
 }
+
+// Every request is served before the clock or the network can change under it.
+void Driver::AwaitBackend() { app->GetClient().Flush(kPatienceSeconds); }
 
 server::ServiceOptions Driver::WithSimulatedClock(server::ServiceOptions service) {
     service.clock = [this] { return host.WorldNow(); };

@@ -75,6 +75,7 @@ public:
 private:
     App& Running() const;
     void RunFrames(double seconds);
+    void DeliverReplies();
     void AwaitBackend();
     server::ServiceOptions WithSimulatedClock(server::ServiceOptions service);
 

@@ -51,7 +51,6 @@ void SaveManager::StartTimers() {
 }
 
 void SaveManager::SaveUser(bool quit) {
-    if (!CanUpload()) return;
     const auto onStored = [this, quit] {
         failedAttempts = 0;
         if (quit) Application::Quit();

@@ -4,6 +4,7 @@
 
 #include "backend/TitleData.h"
 #include "base/Numbers.h"
+#include "engine/scene/Runtime.h"
 #include "game/core/Platform.h"
 #include "game/core/account/Errors.h"
 #include "game/core/account/LoginManager.h"
@@ -63,11 +64,14 @@ void SaveManager::ConsumeCurrencies(std::map<std::string, int> balances) {
     if (balances.empty()) return SaveUser(false);
 
     const auto outstanding = std::make_shared<size_t>(balances.size());
+    const DateTime begun = Time::DeviceUtcNow();
     for (const auto& [code, balance] : balances) {
-        const auto onMoved = [this, code = code, balance = balance,
-                              outstanding](const backend::ExecuteCloudScriptResult&) {
+        const auto onMoved = [this, code = code, balance = balance, outstanding,
+                              begun](const backend::ExecuteCloudScriptResult&) {
             Receive(code, balance);
-            if (--*outstanding == 0) SaveUser(false);
+            // A pause in the middle of the move must not leave the record without what the backend has given up.
+            const bool stillCurrent = !away || Time::DeviceUtcNow() - begun < kInactiveTime;
+            if (--*outstanding == 0 && !loading && stillCurrent) SaveUser(false);
         };
         Backend().Send(BringToZero(code, balance), Bind(onMoved), Bind(Errors::OnSharedError));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // Every diagnostic line of the game goes through here. Nothing is written unless the environment variable TARNWICK_LOG
@@ -9,5 +10,8 @@ namespace tarnwick::Printer {
 void Print(std::string_view text);
 void Warning(std::string_view text);
 void Error(std::string_view text);
+
+// The latest lines, newest first, for the tester console.
+std::string RecentLines();
 
 }  // namespace tarnwick::Printer
