@@ -86,6 +86,15 @@ TEST_F(Saving, AnUnforcedSaveWaitsForAFullIntervalSinceTheLastStamp) {
     EXPECT_EQ(Saved().foodEaten, 0);
 }
 
+TEST_F(Saving, TheTimeAwayCountsOnceWhenTheAppIsKilledRightAfterItsStart) {
+    const std::string booster = Id("Medium XP Elixir");
+    record.boosts[booster] = 3 * kHour;
+    Start();
+    Restart(kHour);
+    Kill();
+    EXPECT_NEAR(Live().boosts.Get(booster), 2 * kHour, kMinute);
+}
+
 TEST_F(Saving, TheDocumentDoesNotGiveAwayTheGuestsLogin) {
     Start();
     const device::Identity& identity = Phone().GetDevice().identity;
@@ -235,7 +244,7 @@ TEST_F(Saving, TheBackupIsOfferedForAnUnreadableRecord) {
 }
 
 TEST_F(Saving, TheBackupIsOfferedForAnUnfinishedRecordUntilItIsRestored) {
-    const std::string backup = StartWithBackupBeside("{}");
+    const std::string backup = StartWithBackupBeside(R"({"maintenanceLevel":10})");
     EXPECT_TRUE(ShowsPart("Backup date: " + ReadPlayer(backup)->backupTime));
     Phone().SetNetwork(false);
     Tap("Yes");

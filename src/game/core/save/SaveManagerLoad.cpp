@@ -65,6 +65,9 @@ void SaveManager::Load(const backend::GetUserDataResult& stored) {
     LoginManager::instance->AlignRecordWithAccount();
     LoadingScreen::instance->SetProgress(LoadingScreen::kHideSoon, LoadingScreen::kLoadingText);
     StartTimers();
+    // The currency poll uploads without a stamp. Under its old save time, a record whose nodes and boosters have just
+    // caught up would be given the same time away again by the next start.
+    if (players.player.timers.Count() > 0 || players.player.boosts.Count() > 0) InitiateDataSave(true, false);
 }
 
 // The load never ends on this path, so nothing but a restore that the player asks for can replace the document.
