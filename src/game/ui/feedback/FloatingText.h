@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/widgets/Widgets.h"
+
+namespace tarnwick {
+
+// A caption that rises from the middle of its parent and fades within a second.
+class FloatingText : public Component {
+public:
+    // Plays a new one, which destroys itself at the end.
+    static void Spawn(Object& parent, std::string_view message, Vec2 position = {});
+
+protected:
+    void Play(std::string_view message, Vec2 position, bool destroy);
+
+private:
+    void Update() override;
+
+    Text& text = Widget<Text>("text");
+    Vec2 origin;
+    double fadeStartTime = 0;
+};
+
+}  // namespace tarnwick

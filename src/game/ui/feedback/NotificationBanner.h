@@ -1,0 +1,31 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "engine/widgets/Widgets.h"
+
+namespace tarnwick {
+
+// Slides in from the top with a piece of news. What arrives meanwhile is shown afterwards, one at a time.
+class NotificationBanner : public Component, public Single<NotificationBanner> {
+public:
+    void ShowBanner(std::string message);
+
+private:
+    void Awake() override { Widget<Button>().OnClick(this, &NotificationBanner::Close); }
+    void Update() override;
+    void Close();
+    Routine CloseAfter(float delay);
+
+    Text& text = Widget<Text>("text");
+    const float slideSpeed = Setting("slideSpeed", 500.f);
+    const float openTime = Setting("openTime", 3.f);
+    const float queueTime = Setting("queueTime", 0.5f);
+    const Vec2 initialPosition = object.Offset();
+
+    bool open = false;
+    std::deque<std::string> notificationQueue;
+};
+
+}  // namespace tarnwick

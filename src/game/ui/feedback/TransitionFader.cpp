@@ -1,0 +1,37 @@
+#include "game/ui/feedback/TransitionFader.h"
+
+#include "engine/scene/Runtime.h"
+
+namespace tarnwick {
+
+REGISTER_COMPONENT(TransitionFader);
+
+void TransitionFader::StartFade(Color startColor, Color endColor, float seconds) {
+    object.SetActive(true);
+    object.SetBackground(startColor);
+    initialColor = startColor;
+    targetColor = endColor;
+    fadeDuration = seconds;
+    fadeStartTime = Time::Now();
+}
+
+void TransitionFader::StartFadeOutAndIn(Color startColor, Color endColor, float seconds, Action method) {
+    shouldFadeBack = true;
+    methodToInvoke = std::move(method);
+    StartFade(startColor, endColor, seconds);
+}
+
+void TransitionFader::Update() {
+    const auto progress = static_cast<float>((Time::Now() - fadeStartTime) / fadeDuration);
+    if (progress < 1) {
+        object.SetBackground(Lerp(initialColor, targetColor, progress));
+    } else if (std::exchange(shouldFadeBack, false)) {
+        // Turned round first, so that the callback may start a fade of its own.
+        StartFade(targetColor, initialColor, fadeDuration);
+        if (const Action method = std::exchange(methodToInvoke, {})) method();
+    } else {
+        object.SetActive(false);
+    }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,7 @@
+#include "game/ui/windows/TabbedWindowSkills.h"
+
+namespace tarnwick {
+
+REGISTER_COMPONENT(TabbedWindowSkills);
+
+}  // namespace tarnwick
