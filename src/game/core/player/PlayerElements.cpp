@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "base/Numbers.h"
+#include "game/activities/skilling/ResourceObject.h"
+#include "game/core/ObjectManager.h"
 #include "game/core/content/Formulas.h"
 #include "game/core/content/GameSettings.h"
 #include "game/core/content/ItemDatabase.h"
@@ -65,6 +67,20 @@ bool PlayerManager::SkillActive(Skills skill) const {
     return std::ranges::any_of(items->second, [&](const Item* item) { return GetItemTimer(*item) != nullptr; });
 }
 
+bool PlayerManager::SkillCompletelyActive(Skills skill) const {
+    return std::ranges::none_of(ObjectManager::instance->resourceObjects, [=](const ResourceObject* node) {
+        return node->GetItem().skill == skill && node->IsIdle();
+    });
+}
+
+std::vector<SkillElementObject*> PlayerManager::GetSkillElementsToUnlock(Skills skill) const {
+    auto elements = SceneRoot().FindAll<SkillElementObject>();
+    std::erase_if(elements, [=](const SkillElementObject* element) { return !element->CanBeUnlockedIn(skill); });
+    return elements;
+}
+
+bool PlayerManager::HasSkillElementToUnlock(Skills skill) const { return !GetSkillElementsToUnlock(skill).empty(); }
+
 int PlayerManager::GetWorkers(const Item& item) const { return player.workers.Get(item.itemId); }
 
 void PlayerManager::AddWorkers(const Item& item, int count) {
@@ -76,7 +92,10 @@ void PlayerManager::RemoveWorkers(const Item& item, int count) {
     player.workers[item.itemId] = std::max(0, SaturatingAdd(GetWorkers(item), -count));
 }
 
-void PlayerManager::ResetWorkers() { player.workers.Clear(); }
+void PlayerManager::ResetWorkers() {
+    player.workers.Clear();
+    for (ResourceObject* node : ObjectManager::instance->resourceObjects) node->RefreshObject();
+}
 
 double PlayerManager::GetToolLevel(const Tool& tool) { return player.tools[tool.toolId]; }
 

@@ -1,5 +1,9 @@
+#include <algorithm>
+
 #include "base/Numbers.h"
 #include "base/Strings.h"
+#include "game/activities/skilling/ResourceObject.h"
+#include "game/core/ObjectManager.h"
 #include "game/core/Platform.h"
 #include "game/core/account/LoginManager.h"
 #include "game/core/content/Formulas.h"
@@ -63,6 +67,17 @@ bool PlayerManager::Guilded() const { return !player.guild.empty(); }
 
 void PlayerManager::SetSkillElements() {
     UpdateTimerReduction();
+    std::vector<ResourceObject*> nodes = ObjectManager::instance->resourceObjects;
+    for (ResourceObject* node : nodes) {
+        const Item& item = node->GetItem();
+        if (node->IsTemporary() && GetTemporaryElement(item) <= 0) RemoveItemTimer(item);
+        node->elementUnlocked = ResourceElementUnlocked(item.itemId);
+        node->autoUnlocked = ItemAutoUnlocked(item);
+    }
+    // Nodes that make an input catch up before those that use it.
+    std::ranges::stable_sort(nodes, {}, [](const ResourceObject* node) { return node->GetItem().weight; });
+    for (ResourceObject* node : nodes) node->GetSavedTimer();
+
     // Last, so that the nodes catch up with the boosters that were still running when the player left.
     UpdateBoosts(SaturateToInt(GetTimeOffline()));
 }

@@ -6,7 +6,8 @@
 
 namespace tarnwick {
 
-// How far a skill is from its next level or, by the player's setting, from the best level that it had before a prestige.
+// How far a skill is from its next level or, by the player's setting, from the best level that it had before a
+// prestige.
 class ExperienceBar : public ProgressBar {
 public:
     void SetSkill(SkillsList::Skills value);

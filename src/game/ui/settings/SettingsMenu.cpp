@@ -1,7 +1,6 @@
 #include "game/ui/settings/SettingsMenu.h"
 
 #include "game/core/AppSettings.h"
-#include "game/core/ObjectManager.h"
 #include "game/core/Platform.h"
 #include "game/core/account/ManageAccountScreen.h"
 #include "game/core/save/NotificationManager.h"
@@ -25,9 +24,9 @@ const SettingToggle kToggles[] = {
     {"toggleMusicButton", AppSettings::musicEnabled},
     {"toggleSoundButton", AppSettings::soundEnabled},
     {"toggleGatherSoundButton", AppSettings::gatherSoundEnabled},
-    {"toggleNotificationsButton", AppSettings::notificationsEnabled, "On", "Off", NotificationManager::SendNotifications},
-    {"toggleActivityIndicatorButton", AppSettings::activityIndicatorEnabled, "All", "One",
-     [] { ObjectManager::instance->UpdateSkillMenu(); }},
+    {"toggleNotificationsButton", AppSettings::notificationsEnabled, "On", "Off",
+     NotificationManager::SendNotifications},
+    {"toggleActivityIndicatorButton", AppSettings::activityIndicatorEnabled, "All", "One"},
     {"toggleExperienceBarsButton", AppSettings::experienceBarEnabled, "Highest", "Next"},
     {"toggleHealthWarningButton", AppSettings::healthWarningEnabled},
     {"toggleVideoOffersButton", AppSettings::videoOffersEnabled},
@@ -69,7 +68,9 @@ void SettingsMenu::BindToggles() {
 
 void SettingsMenu::BindLinks() {
     for (const auto& link : kLinks) {
-        Widget<Button>(link.first).OnClick(this, [&link] { OpenLink(CloudVariablesManager::cloudVariables.*link.second); });
+        Widget<Button>(link.first).OnClick(this, [&link] {
+            OpenLink(CloudVariablesManager::instance->cloudVariables.*link.second);
+        });
     }
     Widget<Button>("developerButton").OnClick(this, [this] {
         if (ThisDevice().platform == device::Platform::Android) OpenLink(linkDeveloperGoogle);
@@ -93,7 +94,8 @@ void SettingsMenu::UpdateView() {
 void SettingsMenu::ViewCredits() const {
     InformationPrompt::instance->ShowMessage(
         "Certain assets used in this game were obtained from the following creators. I do not claim them as my own "
-        "work.\n\n" + credits);
+        "work.\n\n" +
+        credits);
 }
 
 }  // namespace tarnwick

@@ -1,0 +1,33 @@
+#include "game/activities/skilling/SkillMenuEntry.h"
+
+#include "game/core/AppSettings.h"
+#include "game/core/player/PlayerManager.h"
+#include "game/ui/windows/InterfaceManager.h"
+#include "game/ui/windows/MainWindow.h"
+#include "game/ui/windows/TabbedWindowSkills.h"
+
+namespace tarnwick {
+
+REGISTER_COMPONENT(SkillMenuEntry);
+
+void SkillMenuEntry::Awake() {
+    button.OnClick(this, &SkillMenuEntry::HandleButton);
+    button.SetBackground(SkillsList::GetColor(skill).BehindText());
+    activityImage.SetActive(skill != SkillsList::Skills::Slayer);
+}
+
+void SkillMenuEntry::UpdateView() {
+    const PlayerManager& manager = *PlayerManager::instance;
+    const bool busy =
+        AppSettings::activityIndicatorEnabled ? manager.SkillCompletelyActive(skill) : manager.SkillActive(skill);
+    activityImage.SetBackground(busy ? InterfaceManager::hpHealingColor : InterfaceManager::uiDarkGray);
+    button.SetBorder(TabbedWindowSkills::instance->ContentPaneActive(skill) ? Color::White() : Color::Clear());
+}
+
+// The menu stays open, so that the player can go from skill to skill.
+void SkillMenuEntry::HandleButton() {
+    TabbedWindowSkills::instance->ActivateContentPane(TabbedWindowSkills::PaneOf(skill), true);
+    MainWindow::instance->DeactivateAllPanes();
+}
+
+}  // namespace tarnwick

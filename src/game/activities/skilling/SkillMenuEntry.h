@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/widgets/Widgets.h"
+#include "game/activities/skilling/SkillPane.h"
+
+namespace tarnwick {
+
+// One skill in the skill menu: it opens the skill's pane, and its mark shows whether the skill is busy.
+class SkillMenuEntry : public Component {
+public:
+    const SkillsList::Skills skill = SkillPane::ReadSkill(Setting<std::string>("skill"));
+    Button& button = Widget<Button>();
+
+private:
+    void Awake() override;
+    void UpdateView() override;
+    void HandleButton();
+
+    Object& activityImage = Widget<Object>("activityImage");
+};
+
+}  // namespace tarnwick
