@@ -12,8 +12,6 @@ constexpr std::array kOutlines = {Color::Hex(0xd5d2e0), Color::Hex(0x5fd47a), Co
 
 }  // namespace
 
-REGISTER_COMPONENT(InterfaceManager);
-
 Color InterfaceManager::GetPetRarityColor(PetRarity rarity) {
     switch (rarity) {
         case PetRarity::Common: return uiCommon;

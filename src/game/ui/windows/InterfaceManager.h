@@ -1,14 +1,12 @@
 #pragma once
 
 #include "engine/graphics/Color.h"
-#include "engine/scene/Component.h"
 #include "game/core/content/PetRarity.h"
 
 namespace tarnwick {
 
-// The colours that all screens share, and the parts of the main screen that several of them switch.
-class InterfaceManager : public Component, public Single<InterfaceManager> {
-public:
+// The colours that all screens share. The screens themselves reach each other through their own instances.
+struct InterfaceManager {
     static constexpr Color uiMainColor = Color::Hex(0x4a6fd0);
     static constexpr Color uiRed = Color::Hex(0xd24b4b);
     static constexpr Color uiGreen = Color::Hex(0x3fae5a);
