@@ -45,7 +45,7 @@ std::string Hash(const std::string& text) {
 Identity::Identity(const std::string& dataFolder) {
     if (sodium_init() < 0) throw std::runtime_error("Cannot reach the system's random source");
     std::filesystem::create_directories(dataFolder);
-    identifier = ReadOrMakeIdentifier(dataFolder + "/device-id");
+    identifier = ReadOrMakeIdentifier(FileIn(dataFolder));
     fingerprint = Hash(identifier);
 }
 

@@ -7,6 +7,8 @@ namespace tarnwick::device {
 // What tells this device from every other: random, made once, and kept in a file that only its owner can read.
 class Identity {
 public:
+    static std::string FileIn(const std::string& dataFolder) { return dataFolder + "/device-id"; }
+
     // Throws when the file can be neither read nor made.
     explicit Identity(const std::string& dataFolder);
 

@@ -1,6 +1,5 @@
 #include "base/Files.h"
 #include "game/core/AppSettings.h"
-#include "game/core/account/ManageAccountScreen.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/core/save/LocalSettingsManager.h"
 #include "game/core/save/MaintenanceManager.h"
@@ -54,8 +53,8 @@ protected:
     }
 
     void OpenAccountScreen() {
-        ManageAccountScreen::instance->ShowScreen(true);
-        Settle();
+        Tap("#settingsButton");
+        Tap("#manageAccountButton");
     }
 
     void LogOut() {

@@ -38,6 +38,20 @@ TEST_F(DriverLines, AGameThatHasQuitCanOnlyBeInspectedOrStartedAgain) {
     EXPECT_TRUE(IsPlaying());
 }
 
+TEST(Driver, ARunRepeatsExactlyWithItsSeed) {
+    const auto play = [](uint64_t seed) {
+        Driver driver({.host = {.seed = seed}});
+        driver.InstallSave(R"({"introductionFinished":true,"createdCharacter":true,"dailyCycle":"01/01/2025 00:00:00"})");
+        driver.Launch();
+        driver.Wait(1);
+        driver.Away(3600);
+        driver.Wait(1);
+        return WritePlayer(driver.LivePlayer());
+    };
+    EXPECT_EQ(play(1), play(1));
+    EXPECT_NE(play(1), play(2));
+}
+
 TEST(Driver, PlaysOnAServer) {
     const TemporaryFolder folder;
     server::Service service(folder.Path() + "/server.db", {});

@@ -28,7 +28,7 @@ typename Request::Reply Call(backend::Transport& transport, const std::string& t
 
 Driver::Driver(Options options)
     : framesPerSecond(options.framesPerSecond),
-      dataFolder(options.dataFolder.empty() ? temporaryFolder.emplace().Path() : options.dataFolder),
+      dataFolder(ChooseDataFolder(options)),
       host(options.host),
       device(dataFolder),
       backend(options.serverUrl, dataFolder, WithSimulatedClock(std::move(options.service))) {}
@@ -155,6 +155,14 @@ void Driver::DeliverReplies() {
 
 // Every request is served before the clock or the network can change under it.
 void Driver::AwaitBackend() { app->GetClient().Flush(kPatienceSeconds); }
+
+std::string Driver::ChooseDataFolder(const Options& options) {
+    if (!options.dataFolder.empty()) return options.dataFolder;
+    const std::string& folder = temporaryFolder.emplace().Path();
+    // A phone that never meets another needs no random identifier, which would make two runs' records differ.
+    if (options.serverUrl.empty()) WriteFileAtomically(device::Identity::FileIn(folder), "simulated-phone-identifier");
+    return folder;
+}
 
 server::ServiceOptions Driver::WithSimulatedClock(server::ServiceOptions service) {
     service.clock = [this] { return host.WorldNow(); };

@@ -77,6 +77,7 @@ private:
     void RunFrames(double seconds);
     void DeliverReplies();
     void AwaitBackend();
+    std::string ChooseDataFolder(const Options& options);
     server::ServiceOptions WithSimulatedClock(server::ServiceOptions service);
 
     const int framesPerSecond;
