@@ -41,7 +41,8 @@ TEST_F(DriverLines, AGameThatHasQuitCanOnlyBeInspectedOrStartedAgain) {
 TEST(Driver, ARunRepeatsExactlyWithItsSeed) {
     const auto play = [](uint64_t seed) {
         Driver driver({.host = {.seed = seed}});
-        driver.InstallSave(R"({"introductionFinished":true,"createdCharacter":true,"dailyCycle":"01/01/2025 00:00:00"})");
+        driver.InstallSave(
+            R"({"introductionFinished":true,"createdCharacter":true,"dailyCycle":"01/01/2025 00:00:00"})");
         driver.Launch();
         driver.Wait(1);
         driver.Away(3600);
