@@ -73,6 +73,8 @@ TEST_F(PlayerRules, MedalsRaiseTheHitPointsByRankAndRarity) {
     Rules().AddItem(Named("Dragon Medal"), 91);
     EXPECT_EQ(Live().maxHp, 1100);
     EXPECT_EQ(Live().currentHp, 600);
+    Wait(1);
+    EXPECT_TRUE(Shows("Your Dragon has reached rank 2! You gained 100 Hitpoints!"));
 }
 
 TEST_F(PlayerRules, ExperienceStopsAtTheCapsAndHeroLevelsPayPrisms) {
@@ -87,6 +89,8 @@ TEST_F(PlayerRules, ExperienceStopsAtTheCapsAndHeroLevelsPayPrisms) {
 
     Rules().AddPlayerXp(2187);
     EXPECT_EQ(Count("Talent Prism"), 2);
+    Wait(1);
+    EXPECT_TRUE(Shows("You have reached Player level 2!\nYou earned a Talent Prism!"));
     Rules().AddPlayerXp(1e300);
     EXPECT_EQ(Live().playerLevel, caps.maxPlayerLevel);
     EXPECT_EQ(Count("Talent Prism"), caps.maxPlayerLevel);

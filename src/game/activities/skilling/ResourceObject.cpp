@@ -15,6 +15,7 @@
 #include "game/ui/feedback/LootFloatingText.h"
 #include "game/ui/prompts/InformationPrompt.h"
 #include "game/ui/sound/SoundManager.h"
+#include "game/hero/items/CardMenu.h"
 
 namespace tarnwick {
 namespace {
@@ -135,6 +136,7 @@ void ResourceObject::ResetObject() {
 void ResourceObject::HandleButton() {
     PlayerManager& manager = *PlayerManager::instance;
     if (!elementUnlocked) {
+        if (manager.player.introductionFinished) CardMenu::instance->ShowUnlockedItemCard(*item);
         SoundManager::instance->PlayUnlockNewItemJingle();
         manager.UnlockSkillElement(Key());
         elementUnlocked = true;

@@ -16,9 +16,6 @@ constexpr int kRewardStepPasses = 10;
 
 constexpr std::string_view kItemTypeNames[] = {"Default",   "CapeShardRecipe", "CapeShard",     "XpGranter",
                                                "XpBooster", "ItemBooster",     "WeatherEffect", "LevelGranter"};
-constexpr std::string_view kSlotNames[] = {"None",        "MeleeWeapon",   "MeleeArmor",    "MeleeArmorTwo",
-                                           "RangeWeapon", "RangeArmor",    "RangeArmorTwo", "MagicWeapon",
-                                           "MagicArmor",  "MagicArmorTwo", "Pet",           "Cape"};
 constexpr std::string_view kUseNames[] = {"Use", "Eat", "Drink", "Equip", "Activate", "Open", "OpenAll"};
 
 // Both are in sort order: armour from head to foot, elixirs by size.
@@ -101,7 +98,7 @@ void ReadUse(Item& item, const ContentEntry& entry) {
 }
 
 void ReadGear(Item& item, const ContentEntry& entry) {
-    item.slotType = entry.Choice("slot", kSlotNames, SlotType::None);
+    item.slotType = entry.Choice("slot", Item::kSlotNames, SlotType::None);
     item.maxUpgradeLevel = entry.Int("maxUpgradeLevel", 0);
     if (item.maxUpgradeLevel < 0 || item.maxUpgradeLevel > Item::kMaxUpgradeLevel) {
         entry.Fail(fmt::format("'maxUpgradeLevel' must be 0 to {}, one for each dust", Item::kMaxUpgradeLevel));

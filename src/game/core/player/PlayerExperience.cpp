@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "game/core/content/Formulas.h"
@@ -5,6 +7,9 @@
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/player/PlayerFields.h"
 #include "game/core/player/PlayerManager.h"
+#include "base/Numbers.h"
+#include "game/hero/equipment/EquipmentMenu.h"
+#include "game/ui/feedback/NotificationBanner.h"
 
 namespace tarnwick {
 
@@ -78,6 +83,8 @@ void PlayerManager::AddPlayerXp(double amount) {
     if (player.playerLevel <= oldLevel) return;
 
     AddItem(*ItemDatabase::instance->talentPrism, player.playerLevel - oldLevel);
+    NotificationBanner::instance->ShowBanner(fmt::format("You have reached Player level {}!\nYou earned a Talent Prism!", NumberText(player.playerLevel)));
+    EquipmentMenu::instance->IndicateNewPrism();
 }
 
 }  // namespace tarnwick

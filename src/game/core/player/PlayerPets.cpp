@@ -6,6 +6,7 @@
 #include "game/core/content/PetDatabase.h"
 #include "game/core/player/IdLists.h"
 #include "game/core/player/PlayerManager.h"
+#include "game/ui/feedback/NotificationBanner.h"
 
 namespace tarnwick {
 
@@ -28,6 +29,7 @@ void PlayerManager::HandleMedalChange(const Item& medal, double oldCount) {
     if (pet == pets.end()) return;
     const int gain = (*pet)->GetHpBoost(ranksGained);
     RestoreHp(gain);
+    NotificationBanner::instance->ShowBanner(fmt::format("Your {} has reached rank {}! You gained {} Hitpoints!", (*pet)->petName, rank, gain));
 }
 
 void PlayerManager::EquipPet(const Pet& pet) {

@@ -12,6 +12,9 @@
 #include "game/core/player/PlayerManager.h"
 #include "game/core/save/MaintenanceManager.h"
 #include "game/core/startup/CloudVariablesManager.h"
+#include "game/hero/equipment/EquipmentMenu.h"
+#include "game/hero/items/ItemMenu.h"
+#include "game/hero/look/CustomizationScreen.h"
 
 namespace tarnwick {
 namespace {
@@ -43,6 +46,10 @@ void PlayerManager::StartPlayer() {
 
     SetSkillElements();
     ValidateMissionLists();
+    InventoryMenu::instance->UpdateKeepToggles();
+    ArmoryMenu::instance->UpdateKeepToggles();
+    CustomizationScreen::instance->ShowScreen(!player.createdCharacter, false);
+    if (player.createdCharacter) EquipmentMenu::instance->LoadPlayerAvatar();
     ApplyPetSkins();
     CheckDailies();
 

@@ -1,0 +1,130 @@
+#include "game/hero/look/CustomizationScreen.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "game/core/content/Formulas.h"
+#include "game/core/player/PlayerManager.h"
+#include "game/hero/equipment/EquipmentMenu.h"
+#include "game/hero/look/CustomizationManager.h"
+#include "game/ui/prompts/ConfirmationPrompt.h"
+#include "game/ui/sound/SoundManager.h"
+
+namespace tarnwick {
+namespace {
+
+using Choices = CustomizationManager::Parts;
+
+Choices Skins(int gender) { return CustomizationManager::instance->GetCatalogue(gender).skins; }
+Choices Eyes(int gender) { return CustomizationManager::instance->GetCatalogue(gender).eyes; }
+Choices Hair(int gender) { return CustomizationManager::instance->GetCatalogue(gender).hair; }
+Choices Outfits(int gender) { return CustomizationManager::instance->GetUnlockedOutfits(gender); }
+Choices Hats(int gender) { return CustomizationManager::instance->GetUnlockedHats(gender); }
+
+Choices Colors(int /*gender*/) {
+    Choices choices;
+    for (const CustomizationColor& color : CustomizationManager::colors) {
+        choices.push_back({.textureId = static_cast<int>(choices.size()), .textureName = std::string(color.colorName)});
+    }
+    return choices;
+}
+
+struct Selector {
+    std::string_view id;
+    std::string_view title;
+    int Look::*field;
+    Choices (*choices)(int gender);
+};
+
+constexpr Selector kSelectors[] = {
+    {"skinSelector", "Skin", &Look::skin, Skins},
+    {"eyeSelector", "Eyes", &Look::eyes, Eyes},
+    {"hairSelector", "Hair", &Look::hairStyle, Hair},
+    {"hairColorSelector", "Hair Color", &Look::hairColor, Colors},
+    {"shirtSelector", "Shirt", &Look::shirtColor, Colors},
+    {"pantsSelector", "Pants", &Look::pantsColor, Colors},
+    {"shoesSelector", "Shoes", &Look::shoesColor, Colors},
+    {"outfitSelector", "Outfit", &Look::outfit, Outfits},
+    {"hatSelector", "Hat", &Look::hat, Hats},
+};
+
+// An id that is not on offer, such as that of an outfit no longer owned, counts as the first choice.
+int PositionOf(const Choices& choices, int id) {
+    const auto choice = std::ranges::find(choices, id, &CustomizationTexture::textureId);
+    return choice == choices.end() ? 0 : static_cast<int>(choice - choices.begin());
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(CustomizationScreen);
+
+void CustomizationScreen::Awake() {
+    const auto bind = [this](std::string_view selector, std::string_view button, Action action) {
+        Widget<Object>(selector).Widget<Button>(button).OnClick(this, [this, action] {
+            action();
+            SoundManager::instance->PlayButtonSound();
+            Redraw();
+        });
+    };
+    bind("genderSelector", "previous", [this] { currentGender = 0; });
+    bind("genderSelector", "next", [this] { currentGender = 1; });
+    for (int selector = 0; selector < std::ssize(kSelectors); ++selector) {
+        bind(kSelectors[selector].id, "previous", [this, selector] { Step(selector, -1); });
+        bind(kSelectors[selector].id, "next", [this, selector] { Step(selector, 1); });
+    }
+
+    Widget<Button>("confirmChanges").OnClick(this, [this] {
+        ConfirmationPrompt::instance->ShowDecision("Are you sure you want to apply this look?", Bind(&CustomizationScreen::SaveChanges));
+    });
+    cancelChanges.OnClick(this, [this] {
+        ShowScreen(false, true);
+        SoundManager::instance->PlayButtonSound();
+    });
+}
+
+void CustomizationScreen::ShowScreen(bool state, bool cancelButton) {
+    if (PlayerManager::instance->player.createdCharacter) LoadSavedLook();
+    Redraw();
+    cancelChanges.SetActive(cancelButton);
+    object.SetActive(state);
+}
+
+void CustomizationScreen::LoadSavedLook() {
+    const Player& player = PlayerManager::instance->player;
+    currentGender = player.gender == 0 ? 0 : 1;
+    looks[currentGender] = Look::Of(player);
+    looks[currentGender].gender = currentGender;
+}
+
+void CustomizationScreen::Step(int selector, int direction) {
+    const Choices choices = kSelectors[selector].choices(currentGender);
+    const int count = static_cast<int>(choices.size());
+    int& id = looks[currentGender].*kSelectors[selector].field;
+    id = choices[(PositionOf(choices, id) + direction + count) % count].textureId;
+}
+
+void CustomizationScreen::Redraw() {
+    const CustomizationManager& manager = *CustomizationManager::instance;
+    Look& look = looks[currentGender];
+    Widget<Object>("genderSelector").Widget<Text>("value").SetText("Gender: " + Formulas::GetColoredTextGreen(manager.GetCatalogue(currentGender).genderName));
+    for (const Selector& selector : kSelectors) {
+        const Choices choices = selector.choices(currentGender);
+        const CustomizationTexture& chosen = choices[PositionOf(choices, look.*selector.field)];
+        look.*selector.field = chosen.textureId;
+        Object& view = Widget<Object>(selector.id);
+        view.SetActive(choices.size() > 1);
+        view.Widget<Text>("value").SetText(fmt::format("{}:\n{}", selector.title, Formulas::GetColoredTextGreen(chosen.textureName)));
+    }
+    manager.Dress(preview, look);
+}
+
+void CustomizationScreen::SaveChanges() {
+    Player& player = PlayerManager::instance->player;
+    looks[currentGender].ApplyTo(player);
+    player.createdCharacter = true;
+    EquipmentMenu::instance->LoadPlayerAvatar();
+    object.SetActive(false);
+}
+
+}  // namespace tarnwick
