@@ -13,7 +13,9 @@ namespace {
 
 class Hero : public Scenario {
 protected:
-    static Image& Layer(const char* id) { return EquipmentMenu::instance->object.Widget<Object>("playerObjectImage").Widget<Image>(id); }
+    static Image& Layer(const char* id) {
+        return EquipmentMenu::instance->object.Widget<Object>("playerObjectImage").Widget<Image>(id);
+    }
 
     void ApplyLook() {
         Tap("#confirmChanges");
@@ -80,7 +82,9 @@ TEST_F(Hero, EveryLayerStaysInStepThroughEveryAnimation) {
             for (int step = 0; step < 50; ++step) {
                 Wait(0.02);
                 framesSeen.insert(animator.Frame());
-                for (const Image* layer : layers) ASSERT_EQ(layer->GetSprite().Frame(), animator.Frame() + SpriteSkin::kOutlinedFrames) << state << " " << layer->Id();
+                for (const Image* layer : layers)
+                    ASSERT_EQ(layer->GetSprite().Frame(), animator.Frame() + SpriteSkin::kOutlinedFrames)
+                        << state << " " << layer->Id();
             }
         }
         EXPECT_EQ(framesSeen.size(), 29u);
@@ -131,7 +135,8 @@ TEST_F(Hero, AnEnchantIsRemovedFromItsSlotOnlyAfterAsking) {
     EXPECT_TRUE(Shows("Max XP"));
     Tap("#MeleeArmor");
     Tap("Unequip");
-    Dismiss("Removing this piece of gear will also remove the applied enchant. Are you sure you want to do this?", "No");
+    Dismiss("Removing this piece of gear will also remove the applied enchant. Are you sure you want to do this?",
+            "No");
     Tap("#cardExitButton");
 
     Tap("#MeleeArmor/enchantButton");

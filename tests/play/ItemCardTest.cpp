@@ -145,7 +145,8 @@ TEST_F(ItemCard, CachesAreTradedForTheirContents) {
     Start();
     const auto gathered = [&] {
         double sum = 0;
-        for (const auto& [id, count] : Live().inventory) sum += SkillsList::IsGathering(ItemDatabase::instance->GetItemById(id)->skill) ? count : 0;
+        for (const auto& [id, count] : Live().inventory)
+            sum += SkillsList::IsGathering(ItemDatabase::instance->GetItemById(id)->skill) ? count : 0;
         return sum;
     };
     OpenInInventory("Resource Cache");
@@ -276,7 +277,8 @@ TEST_F(ItemCard, TheBaseRecipeUpgradesAWornPieceInItsSlot) {
     Tap("Upgrade 1");
     EXPECT_EQ(Live().meleeWeapon, Id("Nickel Sword +2"));
     EXPECT_TRUE(Shows("Nickel Sword +2"));
-    for (const char* name : {"Ashen Dust", "Viridian Dust", "Iron Sword", "Copper Sword"}) EXPECT_EQ(Count(name), 1) << name;
+    for (const char* name : {"Ashen Dust", "Viridian Dust", "Iron Sword", "Copper Sword"})
+        EXPECT_EQ(Count(name), 1) << name;
     EXPECT_EQ(Count("Nickel Sword +1") + Count("Nickel Sword +2"), 0);
 }
 

@@ -9,7 +9,9 @@ namespace {
 
 class ItemLists : public Scenario {
 protected:
-    static Object& Tile(const ItemMenu& menu, const char* name) { return menu.GetItemObject(*ItemDatabase::instance->GetItemByName(name))->object; }
+    static Object& Tile(const ItemMenu& menu, const char* name) {
+        return menu.GetItemObject(*ItemDatabase::instance->GetItemByName(name))->object;
+    }
 };
 
 TEST_F(ItemLists, TilesAppearWithTheLevelOrTheFirstOneHeld) {
@@ -68,7 +70,8 @@ TEST_F(ItemLists, ATitleTapSwitchesTheSectionsOrder) {
     Give("Iron Sword", 1);
     Start();
     const auto upgradedComesFirst = [] {
-        return Tile(*ArmoryMenu::instance, "Copper Sword +1").SiblingIndex() < Tile(*ArmoryMenu::instance, "Iron Sword").SiblingIndex();
+        return Tile(*ArmoryMenu::instance, "Copper Sword +1").SiblingIndex() <
+               Tile(*ArmoryMenu::instance, "Iron Sword").SiblingIndex();
     };
     Tap("Armory");
     EXPECT_TRUE(upgradedComesFirst());

@@ -12,10 +12,10 @@
 #include "game/core/content/Talent.h"
 #include "game/core/content/Tool.h"
 #include "game/core/player/PlayerManager.h"
+#include "game/hero/items/CardMenu.h"
 #include "game/ui/feedback/LootFloatingText.h"
 #include "game/ui/prompts/InformationPrompt.h"
 #include "game/ui/sound/SoundManager.h"
-#include "game/hero/items/CardMenu.h"
 
 namespace tarnwick {
 namespace {

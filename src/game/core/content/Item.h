@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,7 +55,9 @@ struct Item {
     static constexpr double kNoCap = -1;
     static constexpr int kMaxUpgradeLevel = 5;
     // As content and scene files write them, indexed by the slot's value.
-    static constexpr std::array<std::string_view, 12> kSlotNames = {"None", "MeleeWeapon", "MeleeArmor", "MeleeArmorTwo", "RangeWeapon", "RangeArmor", "RangeArmorTwo", "MagicWeapon", "MagicArmor", "MagicArmorTwo", "Pet", "Cape"};
+    static constexpr std::array<std::string_view, 12> kSlotNames = {
+        "None",          "MeleeWeapon", "MeleeArmor", "MeleeArmorTwo", "RangeWeapon", "RangeArmor",
+        "RangeArmorTwo", "MagicWeapon", "MagicArmor", "MagicArmorTwo", "Pet",         "Cape"};
 
     // What upgrading from base items takes in all, by [tiers below or tier - 1][starting upgrade level].
     using UpgradeTable = std::array<std::array<double, kMaxUpgradeLevel>, 26>;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "base/Numbers.h"
 #include "game/core/content/Formulas.h"
 #include "game/core/content/GameSettings.h"
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/player/PlayerFields.h"
 #include "game/core/player/PlayerManager.h"
-#include "base/Numbers.h"
 #include "game/hero/equipment/EquipmentMenu.h"
 #include "game/ui/feedback/NotificationBanner.h"
 
@@ -83,7 +83,8 @@ void PlayerManager::AddPlayerXp(double amount) {
     if (player.playerLevel <= oldLevel) return;
 
     AddItem(*ItemDatabase::instance->talentPrism, player.playerLevel - oldLevel);
-    NotificationBanner::instance->ShowBanner(fmt::format("You have reached Player level {}!\nYou earned a Talent Prism!", NumberText(player.playerLevel)));
+    NotificationBanner::instance->ShowBanner(
+        fmt::format("You have reached Player level {}!\nYou earned a Talent Prism!", NumberText(player.playerLevel)));
     EquipmentMenu::instance->IndicateNewPrism();
 }
 

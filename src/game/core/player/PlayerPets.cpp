@@ -29,7 +29,8 @@ void PlayerManager::HandleMedalChange(const Item& medal, double oldCount) {
     if (pet == pets.end()) return;
     const int gain = (*pet)->GetHpBoost(ranksGained);
     RestoreHp(gain);
-    NotificationBanner::instance->ShowBanner(fmt::format("Your {} has reached rank {}! You gained {} Hitpoints!", (*pet)->petName, rank, gain));
+    NotificationBanner::instance->ShowBanner(
+        fmt::format("Your {} has reached rank {}! You gained {} Hitpoints!", (*pet)->petName, rank, gain));
 }
 
 void PlayerManager::EquipPet(const Pet& pet) {

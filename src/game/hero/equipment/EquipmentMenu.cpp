@@ -8,9 +8,9 @@
 #include "game/hero/look/CustomizationManager.h"
 #include "game/hero/look/CustomizationScreen.h"
 #include "game/ui/feedback/Formatter.h"
+#include "game/ui/feedback/NewIndicatorManager.h"
 #include "game/ui/prompts/InformationPrompt.h"
 #include "game/ui/sound/SoundManager.h"
-#include "game/ui/feedback/NewIndicatorManager.h"
 #include "game/ui/windows/MainWindow.h"
 #include "game/ui/windows/TabBar.h"
 

@@ -68,7 +68,8 @@ void EquipmentSlot::HandleEnchantButton() {
     const Enchant* enchant = manager.GetAppliedEnchant(slotType);
     if (manager.inCombat || !enchant) return;
     ConfirmationPrompt::instance->ShowDecision(
-        fmt::format("Are you sure you want to remove {} (Rank {}) from this piece of gear?", enchant->enchantName, enchant->GetRank()),
+        fmt::format("Are you sure you want to remove {} (Rank {}) from this piece of gear?", enchant->enchantName,
+                    enchant->GetRank()),
         [slot = slotType] { PlayerManager::instance->RemoveEnchant(slot); });
 }
 

@@ -47,12 +47,16 @@ void StatInformationMenu::UpdateStatInfoText() {
     using enum CombatStyles::Styles;
     const PlayerManager& manager = *PlayerManager::instance;
     const Player& player = manager.player;
-    Widget<Text>("boostStats").SetText(fmt::format("Offline Time: {}\nPearl Boost: {}", Stat(manager.GetOfflineTimer() / DateTime::kSecondsPerHour, " Hours"),
-                                                   Stat(RoundToEven(PrestigeManager::GetPearlBoost() * 100), "%")));
+    Widget<Text>("boostStats")
+        .SetText(fmt::format("Offline Time: {}\nPearl Boost: {}",
+                             Stat(manager.GetOfflineTimer() / DateTime::kSecondsPerHour, " Hours"),
+                             Stat(RoundToEven(PrestigeManager::GetPearlBoost() * 100), "%")));
     Widget<Text>("meleeStats").SetText(StyleLines(Melee, Talent::MeleeDamage));
     Widget<Text>("rangeStats").SetText(StyleLines(Range, Talent::RangeDamage));
     Widget<Text>("magicStats").SetText(StyleLines(Magic, Talent::MagicDamage));
-    Widget<Text>("bodyStats").SetText(fmt::format("Defence: {}\nCritical chance: {}\nHitpoints: {}", Stat(player.defence, "%"), Stat(player.criticalChance, "%"), Stat(player.maxHp)));
+    Widget<Text>("bodyStats")
+        .SetText(fmt::format("Defence: {}\nCritical chance: {}\nHitpoints: {}", Stat(player.defence, "%"),
+                             Stat(player.criticalChance, "%"), Stat(player.maxHp)));
 }
 
 }  // namespace tarnwick

@@ -12,7 +12,6 @@ public:
 private:
     void Awake() override;
     void UpdateStatInfoText();
-
 };
 
 }  // namespace tarnwick

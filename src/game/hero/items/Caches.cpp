@@ -51,7 +51,8 @@ StringDoubleDictionary DrawArmor(const Pool& pool, int count) {
     const int topTier = std::ranges::max(pool, {}, &Item::itemTier)->itemTier;
     Pool weighted;
     for (const Item* item : pool) {
-        if (item->upgradeLevel == 0 && item->itemTier > 0) weighted.insert(weighted.end(), topTier / item->itemTier, item);
+        if (item->upgradeLevel == 0 && item->itemTier > 0)
+            weighted.insert(weighted.end(), topTier / item->itemTier, item);
     }
     StringDoubleDictionary haul;
     for (int opened = 0; opened < count && !weighted.empty(); ++opened) {

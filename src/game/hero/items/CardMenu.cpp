@@ -8,9 +8,9 @@
 #include "game/core/content/StageDatabase.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/hero/equipment/EquipmentSlot.h"
-#include "game/ui/feedback/ItemIcon.h"
 #include "game/ui/feedback/Formatter.h"
 #include "game/ui/feedback/HoldButton.h"
+#include "game/ui/feedback/ItemIcon.h"
 #include "game/ui/prompts/InformationPrompt.h"
 #include "game/ui/sound/SoundManager.h"
 
@@ -51,7 +51,8 @@ void CardMenu::ShowItemCard(const Item& shown, bool showSellButtons, bool showUs
     ShowCard(shown, shown.name, shown.GetDescription());
     if (showUseButton && shown.consumable && manager.GetItemCount(shown) > 0) {
         const bool repeats = Contains(std::array{Use::Use, Use::Eat, Use::Drink}, shown.consumptionType);
-        OfferUse(shown.GetConsumptionString(), [&shown] { shown.Consume(); }, repeats);
+        OfferUse(
+            shown.GetConsumptionString(), [&shown] { shown.Consume(); }, repeats);
         cardQuickSlotToggle.SetActive(shown.consumptionType == Use::Eat);
         cardQuickSlotToggle.SetOnWithoutNotify(manager.player.quickSlotFood == shown.itemId);
     }
@@ -61,7 +62,8 @@ void CardMenu::ShowItemCard(const Item& shown, bool showSellButtons, bool showUs
 }
 
 void CardMenu::ShowItemCard(const std::string& itemId, bool showSellButtons, bool showUseButton) {
-    if (const Item* shown = ItemDatabase::instance->GetItemById(itemId)) ShowItemCard(*shown, showSellButtons, showUseButton);
+    if (const Item* shown = ItemDatabase::instance->GetItemById(itemId))
+        ShowItemCard(*shown, showSellButtons, showUseButton);
 }
 
 void CardMenu::ShowEquipmentDetails(Item::SlotType slot) {
@@ -74,10 +76,13 @@ void CardMenu::ShowEquipmentDetails(Item::SlotType slot) {
     SoundManager::instance->PlayButtonSound();
 }
 
-void CardMenu::ShowUnlockedItemCard(const Item& unlocked) { ShowCard(unlocked, Announcement(unlocked.name), unlocked.description); }
+void CardMenu::ShowUnlockedItemCard(const Item& unlocked) {
+    ShowCard(unlocked, Announcement(unlocked.name), unlocked.description);
+}
 
 void CardMenu::ShowStageInformation(const Stage& stage, const std::string& description) {
-    const bool known = stage.stageId == kGuildBossStageId || PlayerManager::instance->StageElementUnlocked(stage.stageId);
+    const bool known =
+        stage.stageId == kGuildBossStageId || PlayerManager::instance->StageElementUnlocked(stage.stageId);
     if (!known) return ShowUnlockedStageCard(stage, description);
     ShowCard(stage.stageIcon, stage.stageName, description);
     SoundManager::instance->PlayButtonSound();

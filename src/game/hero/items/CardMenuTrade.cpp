@@ -3,8 +3,8 @@
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/hero/items/CardMenu.h"
-#include "game/ui/feedback/ItemIcon.h"
 #include "game/ui/feedback/Formatter.h"
+#include "game/ui/feedback/ItemIcon.h"
 #include "game/ui/sound/SoundManager.h"
 #include "game/ui/windows/InterfaceManager.h"
 
@@ -25,7 +25,9 @@ void CardMenu::BindTradeControls() {
     });
     cardScrapButton.OnClick(this, [this] { item->ScrapItemCheck(GetActiveSellAmount(), cardScrapButton); });
     cardUpgradeButton.OnClick(this, [this] { item->UpgradeItem(GetActiveUpgradeAmount(), upgradeEquipped); });
-    Widget<Button>("cardInfoButton").OnClick(this, [this] { item->ShowUpgradeInfo(GetActiveUpgradeAmount(), upgradeEquipped); });
+    Widget<Button>("cardInfoButton").OnClick(this, [this] {
+        item->ShowUpgradeInfo(GetActiveUpgradeAmount(), upgradeEquipped);
+    });
 
     cardJunkToggle.OnChange(this, [this](bool) { PlayerManager::instance->ToggleItemJunk(*item); });
     cardFavoriteToggle.OnChange(this, [this](bool) { PlayerManager::instance->ToggleItemFavorite(*item); });
@@ -67,13 +69,19 @@ void CardMenu::UpdateSellButton() {
 
 void CardMenu::UpdateUpgradeButtons() {
     const double amount = GetActiveUpgradeAmount();
-    upgradeAmounts.Offer([this](double minimum) { return minimum == 1 || item->CanUpgradeItem(minimum, upgradeEquipped); });
+    upgradeAmounts.Offer(
+        [this](double minimum) { return minimum == 1 || item->CanUpgradeItem(minimum, upgradeEquipped); });
     cardUpgradeButton.SetText("Upgrade " + Formatter::FormatNumber(amount));
-    cardUpgradeButton.SetBackground(item->CanUpgradeItem(amount, upgradeEquipped) ? InterfaceManager::uiMainColor : InterfaceManager::uiRed);
+    cardUpgradeButton.SetBackground(item->CanUpgradeItem(amount, upgradeEquipped) ? InterfaceManager::uiMainColor
+                                                                                  : InterfaceManager::uiRed);
 }
 
-double CardMenu::GetActiveSellAmount() const { return sellAmounts.GetAmount(PlayerManager::instance->GetItemCount(*item)); }
+double CardMenu::GetActiveSellAmount() const {
+    return sellAmounts.GetAmount(PlayerManager::instance->GetItemCount(*item));
+}
 
-double CardMenu::GetActiveUpgradeAmount() const { return upgradeAmounts.GetAmount(std::max(1.0, item->GetMaxUpgradeAmount())); }
+double CardMenu::GetActiveUpgradeAmount() const {
+    return upgradeAmounts.GetAmount(std::max(1.0, item->GetMaxUpgradeAmount()));
+}
 
 }  // namespace tarnwick

@@ -29,7 +29,8 @@ void FoodQuickSlot::UpdateView() {
 void FoodQuickSlot::UseQuickSlotFood() {
     if (PlayerManager::instance->inCombat) return;
     if (const Item* food = ChosenFood()) return food->EatItem();
-    InformationPrompt::instance->ShowMessage("Add a type of food here to use it quickly before jumping back into battle.");
+    InformationPrompt::instance->ShowMessage(
+        "Add a type of food here to use it quickly before jumping back into battle.");
 }
 
 }  // namespace tarnwick

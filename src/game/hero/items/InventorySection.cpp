@@ -22,16 +22,29 @@ struct SlotTitle {
     Skills source = Skills::Slayer;
 };
 
-constexpr SlotTitle kSlotTitles[] = {{"General", Skills::None}, {"Melee Weapon", Skills::Smithing}, {"Body"}, {"Greaves"}, {"Range Weapon", Skills::Fletching}, {"Gloves"}, {"Boots"}, {"Magic Weapon", Skills::Crafting}, {"Helmet"}, {"Amulet"}, {"", Skills::None}, {"Cape"}};
+constexpr SlotTitle kSlotTitles[] = {{"General", Skills::None},
+                                     {"Melee Weapon", Skills::Smithing},
+                                     {"Body"},
+                                     {"Greaves"},
+                                     {"Range Weapon", Skills::Fletching},
+                                     {"Gloves"},
+                                     {"Boots"},
+                                     {"Magic Weapon", Skills::Crafting},
+                                     {"Helmet"},
+                                     {"Amulet"},
+                                     {"", Skills::None},
+                                     {"Cape"}};
 
 auto LevelRequirementKey(const ItemObject* tile) {
     const Item& item = *tile->GetItem();
-    return std::tuple(item.itemType, item.GetRequiredLevel(), item.slotType == Item::SlotType::None, item.itemSortIndex);
+    return std::tuple(item.itemType, item.GetRequiredLevel(), item.slotType == Item::SlotType::None,
+                      item.itemSortIndex);
 }
 
 auto SlotAndSectionKey(const ItemObject* tile) {
     const Item& item = *tile->GetItem();
-    return std::tuple(item.itemType, item.slotType == Item::SlotType::None, item.itemSection, item.itemSortIndex, item.GetRequiredLevel());
+    return std::tuple(item.itemType, item.slotType == Item::SlotType::None, item.itemSection, item.itemSortIndex,
+                      item.GetRequiredLevel());
 }
 
 int UpgradeLevelKey(const ItemObject* tile) { return tile->GetItem()->upgradeLevel; }
@@ -59,7 +72,8 @@ void InventorySection::ListSlot(Item::SlotType listed) {
 }
 
 void InventorySection::Fill(Color titleColor) {
-    const std::string title = skill == Skills::None ? std::string(kSlotTitles[static_cast<int>(slot)].text) : SkillsList::GetName(skill);
+    const std::string title =
+        skill == Skills::None ? std::string(kSlotTitles[static_cast<int>(slot)].text) : SkillsList::GetName(skill);
     object.SetId(title);
     titleButton.SetText(title);
     titleButton.SetBackground(titleColor.BehindText());

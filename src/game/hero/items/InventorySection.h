@@ -10,7 +10,8 @@ namespace tarnwick {
 
 class ItemObject;
 
-// A titled block of a list window, holding the items of one skill or the gear of one slot. Tapping the title re-sorts it.
+// A titled block of a list window, holding the items of one skill or the gear of one slot. Tapping the title re-sorts
+// it.
 class InventorySection : public Component {
 public:
     void ListSkill(SkillsList::Skills listed);

@@ -28,7 +28,8 @@ void Item::OpenItem() const {
 
     Vec2 offset;
     for (const auto& [id, amount] : haul) {
-        LootFloatingText::Spawn(CardMenu::instance->cardUseButton, Formatter::FormatNumber(amount), *ItemDatabase::instance->GetItemById(id), offset);
+        LootFloatingText::Spawn(CardMenu::instance->cardUseButton, Formatter::FormatNumber(amount),
+                                *ItemDatabase::instance->GetItemById(id), offset);
         offset.y -= kLootLineHeight;
     }
 }

@@ -94,7 +94,8 @@ std::vector<std::pair<const Item*, double>> ItemMenu::GetLots(Sale sale) const {
             const Item& item = *tile->GetItem();
             const double spare = manager.GetItemCount(item) - keepAmount;
             if (spare <= 0 || item.permanent || !item.sellable) continue;
-            if (sale == Sale::Junk ? manager.GetItemJunk(item) : !manager.GetItemFavorite(item)) lots.emplace_back(&item, spare);
+            if (sale == Sale::Junk ? manager.GetItemJunk(item) : !manager.GetItemFavorite(item))
+                lots.emplace_back(&item, spare);
         }
     }
     return lots;
@@ -123,7 +124,8 @@ ArmoryMenu::ArmoryMenu() : ItemMenu(&Player::keepGearAmount) {}
 
 void ArmoryMenu::BuildSections() {
     using enum Item::SlotType;
-    constexpr Item::SlotType kSlotOrder[] = {MeleeWeapon, RangeWeapon, MagicWeapon, MagicArmor, MagicArmorTwo, MeleeArmor, MeleeArmorTwo, RangeArmor, RangeArmorTwo, Cape};
+    constexpr Item::SlotType kSlotOrder[] = {MeleeWeapon, RangeWeapon,   MagicWeapon, MagicArmor,    MagicArmorTwo,
+                                             MeleeArmor,  MeleeArmorTwo, RangeArmor,  RangeArmorTwo, Cape};
     for (const Item::SlotType slot : kSlotOrder) AddSection().ListSlot(slot);
 }
 

@@ -12,7 +12,8 @@ class ItemObject;
 struct Item;
 struct Player;
 
-// A window that lists items in sections and sells them in bulk, down to an amount of each that the player chose to keep.
+// A window that lists items in sections and sells them in bulk, down to an amount of each that the player chose to
+// keep.
 class ItemMenu : public Component {
 public:
     // Null when this window does not list the item.

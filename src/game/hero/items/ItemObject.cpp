@@ -9,8 +9,8 @@
 #include "game/core/save/SaveManager.h"
 #include "game/core/startup/GameManager.h"
 #include "game/hero/items/CardMenu.h"
-#include "game/ui/feedback/ItemIcon.h"
 #include "game/ui/feedback/Formatter.h"
+#include "game/ui/feedback/ItemIcon.h"
 
 namespace tarnwick {
 namespace {
@@ -72,7 +72,8 @@ void ItemObject::Inspect() {
 void ItemObject::UpdateView() {
     if (!realtimeUpdate) return;
     const PlayerManager& manager = *PlayerManager::instance;
-    const bool changed = holdings.To(manager.GetItemCount(*item), manager.GetItemInSlot(item->slotType), manager.player.junkItems.size(), manager.player.favoriteItems.size());
+    const bool changed = holdings.To(manager.GetItemCount(*item), manager.GetItemInSlot(item->slotType),
+                                     manager.player.junkItems.size(), manager.player.favoriteItems.size());
     if (!changed && Time::RealNow() < detailsDue) return;
     detailsDue = Time::RealNow() + kDetailsInterval;
     UpdateDetails();

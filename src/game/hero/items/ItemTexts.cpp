@@ -9,7 +9,8 @@ namespace {
 
 // Indexed by the consumption type and by the slot.
 constexpr std::string_view kCaptions[] = {"Use", "Eat", "Drink", "Equip", "Activate", "Open", "Open All"};
-constexpr std::string_view kSlotWords[] = {"", "Melee weapon\n", "body", "greaves", "Range weapon\n", "gloves", "boots", "Magic weapon\n", "helmet", "amulet"};
+constexpr std::string_view kSlotWords[] = {"",       "Melee weapon\n", "body",           "greaves", "Range weapon\n",
+                                           "gloves", "boots",          "Magic weapon\n", "helmet",  "amulet"};
 
 struct StatLine {
     int (Item::*statistic)() const;
@@ -30,13 +31,15 @@ std::string HealingLine(int amount, std::string_view what) {
 std::string StatLines(const Item& item) {
     const Item* worn = PlayerManager::instance->GetItemInSlot(item.slotType);
     const CombatStyles::Styles style = Item::GetSlotStyle(item.slotType);
-    const std::string styleWord = style == CombatStyles::Styles::None ? "" : fmt::format("{} ", CombatStyles::kNames[static_cast<int>(style)]);
+    const std::string styleWord =
+        style == CombatStyles::Styles::None ? "" : fmt::format("{} ", CombatStyles::kNames[static_cast<int>(style)]);
     std::string text;
     for (const StatLine& line : kStatLines) {
         const int value = (item.*line.statistic)();
         if (value <= 0) continue;
         const int difference = value - (worn ? (worn->*line.statistic)() : 0);
-        text += fmt::format("\n{} ({}) {}{}", value, Formulas::GetStatColoredText(difference), line.ofStyle ? styleWord : "", line.name);
+        text += fmt::format("\n{} ({}) {}{}", value, Formulas::GetStatColoredText(difference),
+                            line.ofStyle ? styleWord : "", line.name);
     }
     return text;
 }
@@ -52,9 +55,11 @@ std::string Item::GetConsumptionString() const {
 
 std::string Item::GetDescription() const {
     std::string text;
-    if (GetSlotStyle(slotType) != CombatStyles::Styles::None) text = fmt::format("Tier {} {}\n", itemTier, kSlotWords[static_cast<int>(slotType)]);
+    if (GetSlotStyle(slotType) != CombatStyles::Styles::None)
+        text = fmt::format("Tier {} {}\n", itemTier, kSlotWords[static_cast<int>(slotType)]);
     if (!description.empty()) text += description + "\n";
-    if (consumable) text += HealingLine(healthRestoreAmount, "health") + HealingLine(healthOverhealAmount, "temporary health");
+    if (consumable)
+        text += HealingLine(healthRestoreAmount, "health") + HealingLine(healthOverhealAmount, "temporary health");
     text += StatLines(*this);
     if (itemType == ItemType::XpGranter) text += "\nAmount: " + Formatter::FormatNumber(GetGrantAmount());
     return text;

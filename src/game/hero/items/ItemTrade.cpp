@@ -9,7 +9,9 @@ namespace tarnwick {
 namespace {
 
 // Asked at the moment of paying: a node may have used the items up while a question was open.
-bool CanPartWith(const Item& item, double amount) { return amount > 0 && PlayerManager::instance->GetItemCount(item) >= amount; }
+bool CanPartWith(const Item& item, double amount) {
+    return amount > 0 && PlayerManager::instance->GetItemCount(item) >= amount;
+}
 
 void ShowProceeds(double amount, const Item& currency, Object& button) {
     LootFloatingText::Spawn(button, Formatter::FormatNumber(amount), currency);

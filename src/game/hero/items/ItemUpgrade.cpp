@@ -47,7 +47,8 @@ const Item& Variant(const Item& item, int level) {
 }
 
 Item::Recipe ChosenRecipe(const Item& item) {
-    return PlayerManager::instance->player.upgradeBaseItems ? item.GetRequiredItemsNeededToUpgradeBase() : item.GetRequiredItemsNeededToUpgrade();
+    return PlayerManager::instance->player.upgradeBaseItems ? item.GetRequiredItemsNeededToUpgradeBase()
+                                                            : item.GetRequiredItemsNeededToUpgrade();
 }
 
 }  // namespace
@@ -91,10 +92,13 @@ bool Item::CanUpgradeItem(double amount, bool equipped) const {
         return held >= input.count * amount;
     };
     // The piece itself comes first, since every tile asks and most of them show one that is not held.
-    return amount > 0 && upgradeLevel < maxUpgradeLevel && enough({this, 1}) && std::ranges::all_of(ChosenRecipe(*this), enough);
+    return amount > 0 && upgradeLevel < maxUpgradeLevel && enough({this, 1}) &&
+           std::ranges::all_of(ChosenRecipe(*this), enough);
 }
 
-double Item::GetMaxUpgradeAmount() const { return std::max(0.0, PlayerManager::instance->CanMakeAmount(ChosenRecipe(*this))); }
+double Item::GetMaxUpgradeAmount() const {
+    return std::max(0.0, PlayerManager::instance->CanMakeAmount(ChosenRecipe(*this)));
+}
 
 void Item::UpgradeItem(double amount, bool upgradeEquipped) const {
     if (upgradeLevel >= maxUpgradeLevel) return;
@@ -111,7 +115,8 @@ void Item::UpgradeItem(double amount, bool upgradeEquipped) const {
         manager.EquipItem(upgraded);
         CardMenu::instance->ShowEquipmentDetails(slotType);
     }
-    LootFloatingText::Spawn(CardMenu::instance->cardFace, fmt::format("{} {}", NumberText(amount), upgraded.name), upgraded);
+    LootFloatingText::Spawn(CardMenu::instance->cardFace, fmt::format("{} {}", NumberText(amount), upgraded.name),
+                            upgraded);
     SoundManager::instance->PlayCreateItemSound();
 }
 
@@ -121,7 +126,8 @@ void Item::ShowUpgradeInfo(double amount, bool includeGear) const {
         // A row leads to the level below, which is where a missing piece is made.
         rows.push_back({input, &Variant(*input, input->upgradeLevel - 1), count * amount});
     }
-    ListPrompt::instance->ShowMessage("To upgrade this piece of gear you need the following items:\n", rows, includeGear);
+    ListPrompt::instance->ShowMessage("To upgrade this piece of gear you need the following items:\n", rows,
+                                      includeGear);
 }
 
 }  // namespace tarnwick

@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "base/Numbers.h"
+#include "game/activities/skilling/ResourceObject.h"
+#include "game/core/ObjectManager.h"
 #include "game/core/content/Talent.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/hero/items/CardMenu.h"
 #include "game/ui/prompts/ConfirmationPrompt.h"
 #include "game/ui/prompts/InformationPrompt.h"
 #include "game/ui/sound/SoundManager.h"
-#include "game/activities/skilling/ResourceObject.h"
-#include "game/core/ObjectManager.h"
 
 namespace tarnwick {
 namespace {
@@ -61,7 +61,8 @@ void MakeNextCape() {
     if (!cape) return;
     if (!manager.HasRequiredItems(*cape, true)) {
         std::string message = "This cape requires: ";
-        for (const auto& [item, count] : cape->requiredItems) message += fmt::format("\n{} (x{})", item->name, NumberText(count));
+        for (const auto& [item, count] : cape->requiredItems)
+            message += fmt::format("\n{} (x{})", item->name, NumberText(count));
         return Tell(message);
     }
 
@@ -96,7 +97,9 @@ void Wear(const Item& piece) {
 }  // namespace
 
 void Item::Consume() const {
-    constexpr void (Item::*kActions[])() const = {&Item::UseItem, &Item::EatItem, &Item::DrinkItem, &Item::EquipItem, &Item::ActivateItem, &Item::OpenItem, &Item::OpenAllItems};
+    constexpr void (Item::*kActions[])()
+        const = {&Item::UseItem,      &Item::EatItem,  &Item::DrinkItem,   &Item::EquipItem,
+                 &Item::ActivateItem, &Item::OpenItem, &Item::OpenAllItems};
     (this->*kActions[static_cast<int>(consumptionType)])();
 }
 

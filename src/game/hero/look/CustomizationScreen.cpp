@@ -75,7 +75,8 @@ void CustomizationScreen::Awake() {
     }
 
     Widget<Button>("confirmChanges").OnClick(this, [this] {
-        ConfirmationPrompt::instance->ShowDecision("Are you sure you want to apply this look?", Bind(&CustomizationScreen::SaveChanges));
+        ConfirmationPrompt::instance->ShowDecision("Are you sure you want to apply this look?",
+                                                   Bind(&CustomizationScreen::SaveChanges));
     });
     cancelChanges.OnClick(this, [this] {
         ShowScreen(false, true);
@@ -107,14 +108,17 @@ void CustomizationScreen::Step(int selector, int direction) {
 void CustomizationScreen::Redraw() {
     const CustomizationManager& manager = *CustomizationManager::instance;
     Look& look = looks[currentGender];
-    Widget<Object>("genderSelector").Widget<Text>("value").SetText("Gender: " + Formulas::GetColoredTextGreen(manager.GetCatalogue(currentGender).genderName));
+    Widget<Object>("genderSelector")
+        .Widget<Text>("value")
+        .SetText("Gender: " + Formulas::GetColoredTextGreen(manager.GetCatalogue(currentGender).genderName));
     for (const Selector& selector : kSelectors) {
         const Choices choices = selector.choices(currentGender);
         const CustomizationTexture& chosen = choices[PositionOf(choices, look.*selector.field)];
         look.*selector.field = chosen.textureId;
         Object& view = Widget<Object>(selector.id);
         view.SetActive(choices.size() > 1);
-        view.Widget<Text>("value").SetText(fmt::format("{}:\n{}", selector.title, Formulas::GetColoredTextGreen(chosen.textureName)));
+        view.Widget<Text>("value").SetText(
+            fmt::format("{}:\n{}", selector.title, Formulas::GetColoredTextGreen(chosen.textureName)));
     }
     manager.Dress(preview, look);
 }

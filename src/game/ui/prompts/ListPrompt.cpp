@@ -5,8 +5,8 @@
 #include "base/Strings.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/hero/items/CardMenu.h"
-#include "game/ui/feedback/ItemIcon.h"
 #include "game/ui/feedback/Formatter.h"
+#include "game/ui/feedback/ItemIcon.h"
 #include "game/ui/sound/SoundManager.h"
 #include "game/ui/windows/InterfaceManager.h"
 
@@ -16,7 +16,8 @@ REGISTER_COMPONENT(ListPrompt);
 
 void ListPrompt::Awake() { Widget<Button>("okayButton").OnClick(this, &ListPrompt::ClosePrompt); }
 
-void ListPrompt::ShowMessage(const std::string& message, const std::vector<ListPromptElement>& elements, bool includeGear) {
+void ListPrompt::ShowMessage(const std::string& message, const std::vector<ListPromptElement>& elements,
+                             bool includeGear) {
     if (object.IsActive()) return;
     messageText.SetText(Trim(message));
     for (const ListPromptElement& element : elements) AddRow(element, includeGear);

@@ -30,11 +30,18 @@ TEST_F(ItemRules, TheBaseRecipeGrowsWithTierAndLevel) {
         {"Copper Sword +4", {{"Aurum Dust", 100}}},
         {"Iron Sword +1", {{"Ashen Dust", 200}, {"Viridian Dust", 400}, {"Copper Sword", 2}}},
         {"Nickel Sword", {{"Ashen Dust", 1100}, {"Iron Sword", 2}, {"Copper Sword", 4}}},
-        {"Tungsten Sword +2", {{"Ashen Dust", 7800}, {"Viridian Dust", 4600}, {"Cerulean Dust", 2600}, {"Nickel Sword", 2}, {"Iron Sword", 12}, {"Copper Sword", 48}}},
+        {"Tungsten Sword +2",
+         {{"Ashen Dust", 7800},
+          {"Viridian Dust", 4600},
+          {"Cerulean Dust", 2600},
+          {"Nickel Sword", 2},
+          {"Iron Sword", 12},
+          {"Copper Sword", 48}}},
     };
     for (auto [name, expected] : cases) {
         Needs needs;
-        for (const auto& [input, count] : items.GetItemByName(name)->GetRequiredItemsNeededToUpgradeBase()) needs[input->name] = count;
+        for (const auto& [input, count] : items.GetItemByName(name)->GetRequiredItemsNeededToUpgradeBase())
+            needs[input->name] = count;
         expected[name] = 1;
         EXPECT_EQ(needs, expected);
     }
