@@ -130,6 +130,7 @@ void CardMenu::OfferUse(const std::string& caption, Action action, bool repeats)
 void CardMenu::HandleUseButton() {
     // A finger that is still down must not go on using the item once the button has gone or a message covers it.
     if (!cardUseButton.IsShown() || InformationPrompt::instance->IsOpen()) return;
+    if (PlayerManager::instance->inCombat) return;
     // A copy, because the action may open another view.
     const Action action = useAction;
     action();
