@@ -25,9 +25,7 @@ void SkillMenu::Awake() { Widget<Button>("startAllButton").OnClick(this, &SkillM
 void SkillMenu::ToggleMenu() {
     menuOpen = !menuOpen;
     // The lists end above the open panel, so that their last rows stay within reach.
-    for (SkillPane* pane : SceneRoot().FindAll<SkillPane>()) {
-        pane->object.SetPadding({.bottom = menuOpen ? initialPosition.y : 0});
-    }
+    for (SkillPane* pane : SceneRoot().FindAll<SkillPane>()) pane->KeepBottomClear(menuOpen ? initialPosition.y : 0);
 }
 
 void SkillMenu::Update() {

@@ -17,6 +17,8 @@ public:
     // The skill of that name, for scene settings.
     static SkillsList::Skills ReadSkill(std::string_view name);
 
+    void KeepBottomClear(float units) { resourceWindow.SetPadding({.bottom = units}); }
+
 protected:
     struct UpgradeButton {
         int amount;
@@ -49,6 +51,7 @@ private:
     void UpdateBooster();
     void ShowActiveBoosts() const;
 
+    Object& resourceWindow = Widget<Object>("resourceWindow");
     Text& title = Widget<Text>("title");
     Text& boosterText = Widget<Text>("boosterText");
     Object& upgradeBackground = Widget<Object>("upgradeBackground");

@@ -1,0 +1,124 @@
+#include "engine/SceneFixture.h"
+
+namespace tarnwick {
+
+void PrintTo(const Rect& rect, std::ostream* out) {
+    *out << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
+}
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using Kind = InputEvent::Kind;
+using Widgets = SceneFixture;
+
+TEST_F(Widgets, AreLaidOutAsTheSceneSays) {
+    const std::pair<const char*, Rect> cases[] = {
+        {R"(<Row padding="10" gap="20"><Box width="60"/><Box id="x" grow="1" height="30"/></Row>)", {90, 385, 300, 30}},
+        {R"(<Column gap="5"><Box height="50" active="false"/><Box height="50" scale="0"/><Box id="x" height="25%"/></Column>)",
+         {0, 0, 400, 200}},
+        {R"(<Grid cell="90 40" gap="20"><Box/><Box/><Box/><Box/><Box id="x"/></Grid>)", {140, 60, 120, 40}},
+        {R"(<Box><Box id="x" anchor="bottom-right" margin="4" square="16"/></Box>)", {380, 780, 16, 16}},
+        {R"(<Box align="center"><Column id="x" width="100" padding="5"><Box height="20"/><Box height="30"/></Column></Box>)",
+         {150, 370, 100, 60}},
+        {R"(<Box align="center"><Column width="fill"><Box height="50"/><Scroll id="x" grow="1"><Box height="2000"/></Scroll></Column></Box>)",
+         {0, 50, 400, 750}}};
+    for (const auto& [markup, expected] : cases) {
+        Load(markup);
+        EXPECT_EQ(Find("x").ScreenRect(), expected) << markup;
+    }
+}
+
+TEST_F(Widgets, WhatChangedWhileHiddenIsLaidOutWhenShown) {
+    Load(R"(<Column><Column id="pane"><Text id="text" wrap="true">short</Text></Column><Box id="below" height="9"/></Column>)");
+    const float oneLine = Find("below").ScreenRect().y;
+    Find("pane").SetScale(0);
+    Run(0);
+    Find<Text>("text").SetText("one\ntwo\nthree");
+    Run(0);
+    Find("pane").SetScale(1);
+    Run(0);
+    EXPECT_FLOAT_EQ(Find("below").ScreenRect().y, 3 * oneLine);
+}
+
+TEST_F(Widgets, TheCanvasFollowsTheWindowAndLetterboxesTheRest) {
+    EXPECT_EQ(Display::Fit({800, 1600}).size, (Vec2{400, 800}));
+    EXPECT_EQ(Display::Fit({400, 2000}).size, (Vec2{400, 900}));
+    const Display wide = Display::Fit({2000, 1280});
+    EXPECT_EQ(wide.size, (Vec2{400, 640}));
+    EXPECT_EQ(wide.ToUnits({600, 0}), Vec2());
+}
+
+TEST_F(Widgets, LongTextShrinksIntoItsBoxAndTypedTagsStayLiteral) {
+    Load(R"(<Box background="#000" align="start"><Text id="text" width="100" height="40" size="30"/></Box>)");
+    auto& text = Find<Text>("text");
+    text.SetText("<color=#ff0000>WWWW " + Text::Escape("</color>") + "</color>");
+    Run(0);
+    EXPECT_EQ(text.PlainText(), "WWWW </color>");
+
+    host.SaveShot(*engine, folder.Path() + "/shot.png");
+    const Bitmap shot = Bitmap::Load(folder.Path() + "/shot.png");
+    int rightmost = 0;
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            ASSERT_EQ(shot.At(x, y).g, 0);
+            if (shot.At(x, y).r > 100) rightmost = std::max(rightmost, x);
+        }
+    }
+    EXPECT_NEAR(rightmost, 98, 2);
+}
+
+TEST_F(Widgets, TapsReachOnlyWhatIsShownUncoveredAndEnabled) {
+    Load(R"(<Box>
+              <Scroll><Box height="3000"/><Button id="far" height="40">Far</Button>
+                      <Button height="40" interactable="false">Off</Button><Button active="false">Gone</Button></Scroll>
+              <Box id="dimmer" background="#0008" active="false"/>
+            </Box>)");
+    int clicks = 0;
+    Find<Button>("far").OnClick(&SceneRoot(), [&] { ++clicks; });
+    hand.Tap("Far");
+    EXPECT_THAT([&] { hand.Tap("Off"); }, ThrowsMessage<DriveError>(HasSubstr("disabled")));
+    EXPECT_THAT([&] { hand.Tap("Gone"); }, ThrowsMessage<DriveError>(HasSubstr("not on show")));
+    Find("dimmer").SetActive(true);
+    Run(0);
+    EXPECT_THAT([&] { hand.Tap("Far"); }, ThrowsMessage<DriveError>(HasSubstr("covered")));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Widgets, ADragScrollsAndGlidesWithoutClicking) {
+    Load(R"(<Scroll id="list"><Button id="row" height="5000"/></Scroll>)");
+    Find<Button>("row").OnClick(&SceneRoot(), [] { ADD_FAILURE() << "clicked"; });
+    engine->Post({Kind::PointerDown, {200, 600}});
+    for (float y = 580; y >= 400; y -= 20) {
+        engine->Post({Kind::PointerMove, {200, y}});
+        Run(0);
+    }
+    EXPECT_EQ(Find<Scroll>("list").Position(), 200);
+    engine->Post({Kind::PointerUp, {200, 400}});
+    Run(3);
+    EXPECT_GT(Find<Scroll>("list").Position(), 400);
+}
+
+TEST_F(Widgets, AFieldEditsWholeCharactersWithinItsLimits) {
+    Load(R"(<Column><Input id="name" height="40" maxLength="4" password="true"/><Input id="amount" height="40" digitsOnly="true"/></Column>)");
+    hand.Type("#name", "añ\nb€cd");
+    engine->Post({.kind = Kind::KeyDown, .key = Key::Left});
+    engine->Post({.kind = Kind::KeyDown, .key = Key::Left});
+    engine->Post({.kind = Kind::KeyDown, .key = Key::Backspace});
+    hand.Type("#amount", "-1e5");
+    EXPECT_EQ(Find<InputField>("name").GetText(), "ab€");
+    EXPECT_THAT(Puppet::Texts(), ElementsAre("•••", "15"));
+}
+
+TEST_F(Widgets, AGroupKeepsOneToggleOn) {
+    Load(R"(<ToggleGroup><Toggle id="a" on="true" square="40"/><Toggle id="b" square="40"/></ToggleGroup>)");
+    hand.Tap("#b");
+    hand.Tap("#b");
+    EXPECT_FALSE(Find<Toggle>("a").IsOn());
+    EXPECT_TRUE(Find<Toggle>("b").IsOn());
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,80 @@
+#include "game/ui/feedback/NotificationBanner.h"
+#include "game/ui/feedback/TransitionFader.h"
+#include "game/ui/prompts/ConfirmationPrompt.h"
+#include "game/ui/prompts/InformationPrompt.h"
+#include "game/ui/prompts/InputPrompt.h"
+#include "play/Scenario.h"
+
+namespace tarnwick {
+namespace {
+
+class Interface : public Scenario {
+protected:
+    Interface() { Start(); }
+    Action Note(std::string what) {
+        return [this, what] { noted += what; };
+    }
+
+    std::string noted;
+};
+
+TEST_F(Interface, QuestionsWaitTheirTurnWithTheirOwnAnswers) {
+    ConfirmationPrompt::instance->ShowDecision("First?", Note("a"), Note("b"));
+    ConfirmationPrompt::instance->ShowDecision("Second?", Note("c"), Note("d"), true, false);
+    Wait(0);
+    EXPECT_FALSE(CanTap("#settingsButton"));
+    Tap("Yes");
+    EXPECT_TRUE(Shows("Second?"));
+    EXPECT_FALSE(CanTap("Yes"));
+    Tap("No");
+    EXPECT_EQ(noted, "ad");
+}
+
+TEST_F(Interface, AnUnpooledMessageReplacesTheOpenOneAndPooledOnesWait) {
+    InformationPrompt::instance->ShowMessage("Old", Note("a"), "Okay", true);
+    InformationPrompt::instance->ShowMessage("Later");
+    InformationPrompt::instance->ShowMessage("Urgent", Note("b"), "Retry", false);
+    Wait(0);
+    Dismiss("Urgent", "Retry");
+    Dismiss("Later");
+    EXPECT_EQ(noted, "b");
+    EXPECT_FALSE(Shows("Old"));
+}
+
+TEST_F(Interface, OnlyAFiniteNumberIsTakenFromTheInputPrompt) {
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {" 1,500.5 ", 1500.5}, {"2e3", 2000}, {"lots", std::nullopt}, {"1e999", std::nullopt}};
+    for (const auto& [typed, expected] : cases) {
+        InputPrompt::instance->ShowInput({}, "How many?", 1);
+        Wait(0);
+        Type("#inputField", typed);
+        Tap("Okay");
+        EXPECT_EQ(InputPrompt::instance->GetInput(), expected) << typed;
+    }
+}
+
+TEST_F(Interface, AFadeBlocksTapsAndRunsItsCallbackOnceAtTheTurn) {
+    TransitionFader::instance->StartFadeOutAndIn(Color::Clear(), Color::Black(), 2, Note("turn"));
+    Wait(1.9);
+    EXPECT_EQ(noted, "");
+    Wait(1.9);
+    EXPECT_FALSE(CanTap("#settingsButton"));
+    Wait(0.3);
+    EXPECT_TRUE(CanTap("#settingsButton"));
+    EXPECT_EQ(noted, "turn");
+}
+
+TEST_F(Interface, BannersFollowOneAnotherAndATapHurriesOne) {
+    for (const char* news : {"One", "Two", "Three"}) NotificationBanner::instance->ShowBanner(news);
+    Wait(0.5);
+    Tap("One");
+    Wait(1);
+    EXPECT_TRUE(Shows("Two"));
+    Wait(3.5);
+    EXPECT_TRUE(Shows("Three"));
+    Wait(3.5);
+    EXPECT_FALSE(Shows("Three"));
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,194 @@
+#include "game/core/content/ItemDatabase.h"
+#include "game/core/content/Talent.h"
+#include "game/core/player/PlayerManager.h"
+#include "play/Scenario.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::Contains;
+
+class Skilling : public Scenario {
+protected:
+    std::string Key(const std::string& itemName) { return "Item_" + Id(itemName); }
+    void Unlock(const std::string& itemName) { record.unlockedElements.push_back(Key(itemName)); }
+    void SetToolLevel(Skills skill, double level) {
+        record.tools[ItemDatabase::instance->GetToolOfSkill(skill)->toolId] = level;
+    }
+
+    // The node was in the middle of a cycle when the record was saved, that long ago.
+    void LeaveRunning(const std::string& itemName, double secondsAgo, bool automated = true) {
+        Unlock(itemName);
+        record.saveTime = TimeText(-secondsAgo);
+        record.timers[Key(itemName)] = record.saveTime;
+        if (!automated) return;
+        record.unlockedAutos.push_back(Key(itemName));
+        record.activeAutos.push_back(Key(itemName));
+    }
+
+    double ExperienceEach(const std::string& itemName) {
+        return ItemDatabase::instance->GetItemByName(itemName)->GetExperience();
+    }
+};
+
+TEST_F(Skilling, AHarvestGoesFromTheTapToTheStoredSave) {
+    Unlock("Normal Log");
+    Start();
+    EXPECT_TRUE(Shows("Requires level 10"));
+    Tap("Tap to Start!");
+    Wait(4);
+    EXPECT_TRUE(Shows("00:00:05"));
+
+    Restart(2);
+    Wait(3);
+    EXPECT_EQ(Count("Normal Log"), 0);
+    Wait(2);
+    EXPECT_EQ(Count("Normal Log"), 1);
+    EXPECT_THAT(Phone().GetHost().TakePlayedClips(), Contains("Sounds/collectItem"));
+    EXPECT_TRUE(Shows("Tap to Start!"));
+
+    Wait(kMinute);
+    EXPECT_EQ(Saved().inventory.Get(Id("Normal Log")), 1);
+    EXPECT_EQ(PlayerManager::instance->GetExp(Skills::Woodcutting), ExperienceEach("Normal Log"));
+}
+
+TEST_F(Skilling, ToolLevelsUnlockTheCollectorWhichCanBeSwitchedOff) {
+    Unlock("Normal Log");
+    Give("Gold", 3025);
+    Start();
+    Tap("#Normal Log/autoLootToggle");
+    Dismiss("This auto-collector is unlocked at Axe level 10.");
+
+    Tap("#showPurchasesButton");
+    EXPECT_FALSE(CanTap("+100"));
+    Tap("+10");
+    EXPECT_EQ(Count("Gold"), 0);
+    Wait(30);
+    EXPECT_EQ(Count("Normal Log"), 3);
+
+    Tap("#Normal Log/autoLootToggle");
+    Wait(30);
+    EXPECT_EQ(Count("Normal Log"), 4);
+    Restart(kHour);
+    EXPECT_EQ(Count("Normal Log"), 4);
+}
+
+TEST_F(Skilling, WorkersMultiplyYieldAndInputsAndComeFromOnePool) {
+    Unlock("Magic Crystal");
+    Give("White Crystal", 25);
+    SetToolLevel(Skills::Crafting, 1000);
+    Start();
+    Tap("#previousSkillButton");
+    Tap("#previousSkillButton");
+    Tap("#Magic Crystal/autoLootToggle");
+    Wait(1);
+    const double made = Count("Magic Crystal");
+
+    Hold("#Magic Crystal/increaseWorkerButton", 2);
+    EXPECT_TRUE(Shows("0/10"));
+    Tap("#Magic Crystal/button");
+    Wait(1.1);
+    EXPECT_EQ(Count("Magic Crystal"), made + 11);
+    EXPECT_EQ(Count("White Crystal"), 25 - made - 11);
+
+    Tap("#workersButton");
+    Tap("Yes");
+    EXPECT_TRUE(Shows("10/10"));
+}
+
+TEST_F(Skilling, StartAllStartsEveryUnlockedNodeThatHasItsInputs) {
+    for (const char* name : {"Normal Log", "Magic Crystal", "Staff"}) Unlock(name);
+    Give("White Crystal", 1);
+    Start();
+    Tap("Skills");
+    Wait(0.3);
+    Tap("Start All");
+    EXPECT_EQ(Live().timers.Count(), 2);
+    EXPECT_FALSE(Live().timers.Contains(Key("Staff")));
+    EXPECT_TRUE(PlayerManager::instance->HasSkillElementToUnlock(Skills::Mining));
+}
+
+TEST_F(Skilling, RushTapsShortenTheSavedCycle) {
+    Unlock("Normal Log");
+    record.talents[Talent::NodeRush] = 2;
+    Start();
+    for (int tap = 0; tap < 3; ++tap) {
+        Tap("#Normal Log/button");
+        Wait(0.1);
+    }
+    Restart(7);
+    EXPECT_EQ(Count("Normal Log"), 1);
+}
+
+TEST_F(Skilling, TheTimeAwayIsCappedAndAManualNodeFinishesOnce) {
+    LeaveRunning("Normal Log", 30 * kDay);
+    LeaveRunning("White Crystal", 30 * kDay, false);
+    record.boosts[Id("Tiny Item Elixir")] = 0;
+    Start();
+    EXPECT_EQ(Count("Normal Log"), 1442);
+    EXPECT_EQ(Count("White Crystal"), 1);
+}
+
+TEST_F(Skilling, AChainCatchesUpInOrderAndPaysForWhatItMakes) {
+    for (const char* name : {"Staff", "Magic Crystal", "White Crystal"}) LeaveRunning(name, 100);
+    Give("Normal Log", 4);
+    record.workers[Id("Magic Crystal")] = 4;
+    Start();
+    // 12 crystals are mined; they pay for two cycles of five; four logs allow four staffs.
+    EXPECT_EQ(Count("White Crystal"), 2);
+    EXPECT_EQ(Count("Magic Crystal"), 6);
+    EXPECT_EQ(Count("Staff"), 4);
+    EXPECT_EQ(Count("Normal Log"), 0);
+}
+
+TEST_F(Skilling, WithoutInputsOnlyTheRunningCycleCompletes) {
+    LeaveRunning("Magic Crystal", kHour);
+    Start();
+    Restart(kHour);
+    EXPECT_EQ(Count("Magic Crystal"), 1);
+}
+
+TEST_F(Skilling, ABoosterCoversOnlyTheCyclesThatItLasted) {
+    LeaveRunning("Normal Log", 1000);
+    LeaveRunning("White Crystal", 1000, false);
+    record.boosts[Id("Tiny Item Elixir")] = 30;
+    record.boosts[Id("Tiny XP Elixir")] = 5000;
+    Start();
+    EXPECT_EQ(Count("Normal Log"), 4 * 2 + 98);
+    EXPECT_EQ(Count("White Crystal"), 2);
+    EXPECT_EQ(PlayerManager::instance->GetExp(Skills::Woodcutting), (101 * 2 + 1) * ExperienceEach("Normal Log"));
+}
+
+using MainScreen = Scenario;
+
+TEST_F(MainScreen, ATabOpensItsPaneOverTheSkillsAndClosesIt) {
+    Start();
+    for (const char* wayBack : {"#storeTab", "#skillMenuButton"}) {
+        Tap("#storeTab");
+        EXPECT_FALSE(Shows("Woodcutting: 1"));
+        Tap(wayBack);
+        EXPECT_TRUE(Shows("Woodcutting: 1"));
+        EXPECT_FALSE(Shows("Start All"));
+    }
+}
+
+TEST_F(MainScreen, SettingsSilenceTheGameAndOutlastARestart) {
+    Start();
+    Tap("#settingsButton");
+    Tap("#toggleSoundButton");
+    Tap("#toggleMusicButton");
+    Tap("#toggleLargeNumbersButton");
+    Phone().GetHost().TakePlayedClips();
+    Tap("Credits");
+    EXPECT_TRUE(ShowsPart("game-icons.net"));
+
+    Restart();
+    Tap("#settingsButton");
+    EXPECT_TRUE(Shows("Scientific"));
+    EXPECT_THAT(Phone().GetHost().TakePlayedClips(), testing::IsEmpty());
+    Tap("#toggleMusicButton");
+    EXPECT_THAT(Phone().GetHost().TakePlayedClips(), testing::ElementsAre(testing::StartsWith("Music/background")));
+}
+
+}  // namespace
+}  // namespace tarnwick
