@@ -32,7 +32,8 @@ TEST_F(Widgets, AreLaidOutAsTheSceneSays) {
 }
 
 TEST_F(Widgets, WhatChangedWhileHiddenIsLaidOutWhenShown) {
-    Load(R"(<Column><Column id="pane"><Text id="text" wrap="true">short</Text></Column><Box id="below" height="9"/></Column>)");
+    Load(
+        R"(<Column><Column id="pane"><Text id="text" wrap="true">short</Text></Column><Box id="below" height="9"/></Column>)");
     const float oneLine = Find("below").ScreenRect().y;
     Find("pane").SetScale(0);
     Run(0);
@@ -74,7 +75,7 @@ TEST_F(Widgets, TapsReachOnlyWhatIsShownUncoveredAndEnabled) {
     Load(R"(<Box>
               <Scroll><Box height="3000"/><Button id="far" height="40">Far</Button>
                       <Button height="40" interactable="false">Off</Button><Button active="false">Gone</Button></Scroll>
-              <Box id="dimmer" background="#0008" active="false"/>
+              <Box id="dimmer" background="#00000080" active="false"/>
             </Box>)");
     int clicks = 0;
     Find<Button>("far").OnClick(&SceneRoot(), [&] { ++clicks; });
@@ -102,7 +103,8 @@ TEST_F(Widgets, ADragScrollsAndGlidesWithoutClicking) {
 }
 
 TEST_F(Widgets, AFieldEditsWholeCharactersWithinItsLimits) {
-    Load(R"(<Column><Input id="name" height="40" maxLength="4" password="true"/><Input id="amount" height="40" digitsOnly="true"/></Column>)");
+    Load(
+        R"(<Column><Input id="name" height="40" maxLength="4" password="true"/><Input id="amount" height="40" digitsOnly="true"/></Column>)");
     hand.Type("#name", "añ\nb€cd");
     engine->Post({.kind = Kind::KeyDown, .key = Key::Left});
     engine->Post({.kind = Kind::KeyDown, .key = Key::Left});

@@ -170,6 +170,16 @@ TEST_F(Saving, TheLockHoldsOnlyForARecentRecordOfAnotherDevice) {
     }
 }
 
+TEST_F(Saving, AMachineThatSleptWithoutAPauseReadsTheRecordAnew) {
+    Start();
+    Phone().GetHost().Advance(kHour);
+    const std::string elsewhere = PlayElsewhere(9);
+    Phone().Resume();
+    Settle();
+    EXPECT_TRUE(Shows(kLocked));
+    EXPECT_EQ(Phone().Stored("SaveData"), elsewhere);
+}
+
 TEST_F(Saving, WhatAnotherDevicePlayedIsNeverOverwritten) {
     Start();
     const std::optional<std::string> backup = Phone().Stored("Backup");

@@ -78,8 +78,7 @@ TEST_F(Skilling, WorkersMultiplyYieldAndInputsAndComeFromOnePool) {
     Give("White Crystal", 25);
     SetToolLevel(Skills::Crafting, 1000);
     Start();
-    Tap("#previousSkillButton");
-    Tap("#previousSkillButton");
+    for (int pane = 0; pane < 7; ++pane) Tap("#nextSkillButton");
     Tap("#Magic Crystal/autoLootToggle");
     Wait(1);
     const double made = Count("Magic Crystal");

@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
     using namespace tarnwick::bench;
     std::vector<std::string> parts = {"widgets", "server"};
     CLI::App command("Measures Tarnwick's speed and memory");
-    command.add_option("parts", parts, "What to measure; all of it by default")->check(CLI::IsMember(std::vector(parts)));
+    command.add_option("parts", parts, "What to measure; all of it by default")
+        ->check(CLI::IsMember(std::vector(parts)));
     CLI11_PARSE(command, argc, argv);
 
     try {

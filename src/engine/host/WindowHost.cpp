@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -22,12 +23,21 @@ using Kind = InputEvent::Kind;
 constexpr float kWheelStep = 60;
 // A stall longer than this is not played through.
 constexpr double kLongestFrame = 1;
+constexpr double kShortestSleep = 5;
 constexpr int kPausedPollMilliseconds = 250;
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_ESCAPE, Key::Back},  {SDLK_AC_BACK, Key::Back},  {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
     {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},   {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},
     {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter}};
+
+// The seconds that the machine has spent asleep since it was started.
+double TimeAsleep() {
+    timespec total{}, awake{};
+    clock_gettime(CLOCK_BOOTTIME, &total);
+    clock_gettime(CLOCK_MONOTONIC, &awake);
+    return static_cast<double>(total.tv_sec - awake.tv_sec);
+}
 
 void HandleKey(const SDL_KeyboardEvent& event, Engine& engine) {
     if (event.keysym.sym == SDLK_v && (event.keysym.mod & KMOD_CTRL)) {
@@ -73,10 +83,14 @@ WindowHost::~WindowHost() {
 
 void WindowHost::Run(Engine& engine, const std::function<void()>& beforeFrame) {
     auto frameStart = Clock::now();
+    double asleep = TimeAsleep();
     while (!engine.HasQuit()) {
         if (paused) SDL_WaitEventTimeout(nullptr, kPausedPollMilliseconds);
         const bool wasPaused = paused;
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
+        // A machine gives no warning before it sleeps, so the game hears only that it is back.
+        const double asleepBefore = std::exchange(asleep, TimeAsleep());
+        if (asleep - asleepBefore > kShortestSleep && !paused && !wasPaused) engine.SetPaused(false);
         beforeFrame();
 
         const auto previous = std::exchange(frameStart, Clock::now());

@@ -28,6 +28,7 @@ public:
     // One frame of that many real seconds: input, the components' calls, routines, layout.
     void RunFrame(double seconds);
     void Draw();
+    // A resume without a pause before it means that the machine has slept.
     void SetPaused(bool paused);
     // Tells the components, once; no frame runs after it.
     void Quit();

@@ -35,6 +35,8 @@ void GameManager::Update() {
 }
 
 void GameManager::OnApplicationPause(bool nowPaused) {
+    // After the machine has slept there was no pause. Another device may have played since, so nothing is saved now.
+    if (!nowPaused && !paused) SaveManager::instance->away = true;
     paused = nowPaused;
     paused ? Pause() : Resume();
 }
