@@ -33,6 +33,9 @@ struct EnemyGroup {
     enum class EnemyGroupType { SLAYER_MONSTER, SLAYER_BOSS, GUILD_BOSS };
 
     struct DifficultyLevel {
+        // The slayer tickets that one boss fight costs this player.
+        double GetTickets() const;
+
         int tier = 1;
         std::vector<PooledItem> drops;
     };

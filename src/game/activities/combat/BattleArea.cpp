@@ -1,0 +1,72 @@
+#include "game/activities/combat/BattleArea.h"
+
+#include "engine/scene/Runtime.h"
+#include "engine/widgets/Animator.h"
+#include "game/activities/combat/CombatManager.h"
+#include "game/activities/combat/PlayerObject.h"
+#include "game/activities/enemies/Enemy.h"
+#include "game/core/content/ItemDatabase.h"
+#include "game/core/player/PlayerManager.h"
+
+namespace tarnwick {
+namespace {
+
+// Removes an effect when it has played.
+class DestroyOnExit : public StateBehaviour {
+    void OnStateExit(Animator& animator, const AnimatorState&) override { animator.object.Destroy(); }
+};
+
+// A pattern of leaves, snow or the like that drifts across the scene.
+class WeatherLayer : public Component {
+    void UpdateView() override { image.SetTileOffset(drift * static_cast<float>(Time::Now())); }
+
+    Image& image = Widget<Image>();
+    const Vec2 drift = Setting<Vec2>("drift");
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(BattleArea);
+REGISTER_COMPONENT(WeatherLayer);
+
+void BattleArea::SpawnPlayer() { playerObject = Instantiate<PlayerObject>("HeroFigure", field); }
+
+void BattleArea::SpawnMonster(const EnemyTemplate& monster, int monsterMultiplier, const EnemyGroup& enemyGroup,
+                              int difficulty) {
+    Enemy& enemy = Instantiate<Enemy>("EnemyFigure", field, {{"component", monster.behaviour}, {"sheet", monster.sheet}});
+    // Behind the hero, whom a boss would otherwise hide.
+    enemy.object.SetSiblingIndex(0);
+    activeMonster = enemy;
+    enemy.Initialize(monster);
+    enemy.SetDifficulty(enemyGroup, difficulty);
+    enemy.SetStats(monsterMultiplier);
+}
+
+void BattleArea::PlayWeaponEffect() {
+    const Item* weapon = PlayerManager::instance->GetWeapon(CombatManager::instance->playerStyle);
+    if (!weapon) return;
+    mainAttackEffect = SpawnEffect(weapon->weaponEffect, activeMonster->object, activeMonster->BodyOffset(), weapon->color);
+}
+
+Object& BattleArea::SpawnEffect(std::string_view effect, Object& parent, Vec2 position, Color color) {
+    Animator& animator = Instantiate<Animator>("CombatEffect", parent, {{"sheet", effect}});
+    animator.AddBehaviour("Play", std::make_unique<DestroyOnExit>());
+    animator.SetTrigger("Trigger");
+    animator.object.SetOffset(position);
+    animator.object.SetTint(color);
+    return animator.object;
+}
+
+void BattleArea::StartWeather(const std::string& itemId) {
+    const Item* charm = ItemDatabase::instance->GetItemById(itemId);
+    if (!charm) return;
+    for (Image* layer : weather.FindAll<Image>()) {
+        if (layer->GetSprite() == Sprite::Find(charm->weaponEffect)) layer->SetActive(true);
+    }
+}
+
+void BattleArea::StopWeather() {
+    for (Object* layer : weather.Children()) layer->SetActive(false);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,38 @@
+#include "game/activities/combat/CombatFloatingText.h"
+
+#include "engine/scene/Runtime.h"
+#include "game/core/content/Item.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr double kFadeDuration = 1;
+constexpr float kCritScale = 2;
+
+}  // namespace
+
+REGISTER_COMPONENT(CombatFloatingText);
+
+void CombatFloatingText::PlayAnimation(std::string_view message, const Item* item, Vec2 from, Vec2 to, Color textColor,
+                                       bool crit) {
+    fadeStartTime = Time::Now();
+    initialPosition = from;
+    finalPosition = to;
+    text.SetText(message);
+    text.SetColor(textColor);
+    image.SetSprite(item ? item->sprite : healthSprite);
+    image.SetColor(item ? item->color : healthColor);
+    object.SetScale(crit ? kCritScale : 1);
+    object.SetActive(true);
+    Update();
+}
+
+void CombatFloatingText::Update() {
+    const auto t = static_cast<float>((Time::Now() - fadeStartTime) / kFadeDuration);
+    if (t >= 1) return object.SetActive(false);
+    object.SetOffset(Lerp(initialPosition, finalPosition, t));
+    // Slowly at first, so that the number can be read against a bright sky.
+    object.SetTint(Lerp(Color::White(), Color::Clear(), t * t * t));
+}
+
+}  // namespace tarnwick

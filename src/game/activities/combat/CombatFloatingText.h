@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/widgets/Widgets.h"
+
+namespace tarnwick {
+
+struct Item;
+
+// One pooled number that rises from a fighter and fades.
+class CombatFloatingText : public Component {
+public:
+    // Beside the number stands the item's icon, or a heart when there is no item.
+    void PlayAnimation(std::string_view message, const Item* item, Vec2 from, Vec2 to, Color textColor, bool crit);
+    bool InUse() const { return object.IsActive(); }
+
+private:
+    void Update() override;
+
+    Text& text = Widget<Text>();
+    Image& image = Widget<Image>();
+    const Sprite healthSprite = image.GetSprite();
+    const Color healthColor = image.GetColor();
+
+    Vec2 initialPosition;
+    Vec2 finalPosition;
+    double fadeStartTime = 0;
+};
+
+}  // namespace tarnwick
