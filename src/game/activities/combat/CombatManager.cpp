@@ -11,13 +11,14 @@
 #include "game/activities/combat/PlayerObject.h"
 #include "game/activities/combat/SlayerInterface.h"
 #include "game/activities/combat/StageObject.h"
-#include "game/activities/enemies/BossMonster.h"
+#include "game/activities/enemies/Enemy.h"
 #include "game/core/content/Talent.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/ui/sound/SoundManager.h"
-#include "game/ui/windows/InterfaceManager.h"
-#include "game/ui/windows/TabbedWindow.h"
-#include "game/ui/windows/TransitionFader.h"
+#include "game/ui/feedback/TransitionFader.h"
+#include "game/ui/windows/MainWindow.h"
+#include "game/ui/windows/TabBar.h"
+#include "game/ui/windows/TabbedWindowSkills.h"
 
 namespace tarnwick {
 namespace {
@@ -26,8 +27,6 @@ namespace {
 constexpr float kTransitionTime = 1;
 constexpr double kLootedPlatinumResetTime = 60;
 constexpr int kKillsInIntroduction = 3;
-constexpr int kSlayerPane = static_cast<int>(SkillsList::Skills::Slayer) - 1;
-constexpr int kGuildPane = 6;
 
 }  // namespace
 
@@ -74,8 +73,10 @@ void CombatManager::LoadMonsterFightVariables() {
 }
 
 void CombatManager::ShowBattle(bool state) {
-    battleScene.SetScale(state ? 1 : 0);
-    TabbedWindow::instance->DeactivateAllPanes();
+    // The scene lies over the side bar and the skill menu.
+    object.SetScale(state ? 1 : 0);
+    TabBar::instance->object.SetActive(!state);
+    MainWindow::instance->DeactivateAllPanes();
     if (state) TabbedWindowSkills::instance->DeactivateAllPanes();
 }
 
@@ -109,7 +110,7 @@ void CombatManager::StageJump(int stages) {
 
 void CombatManager::HandleMonsterDeath(const Enemy& monster) {
     ++totalMonstersKilled;
-    CountKill(dynamic_cast<const BossMonster*>(&monster) != nullptr);
+    CountKill(monster.IsBoss());
 
     bool goesOn = false;
     if (GroupType() == Type::SLAYER_MONSTER) {
@@ -162,9 +163,9 @@ void CombatManager::CombatEnd() {
 void CombatManager::UnloadCombatInterfaces() {
     FightScreen().ShowInterface(false);
     // A minimised fight ends behind whatever the player has open.
-    if (battleScene.IsShown()) ShowBattle(false);
-    TabbedWindowSkills::instance->ActivateContentPane(kSlayerPane, false);
-    if (GroupType() == Type::GUILD_BOSS) TabbedWindow::instance->ActivateContentPane(kGuildPane, false);
+    if (object.IsShown()) ShowBattle(false);
+    TabbedWindowSkills::instance->ActivateContentPane(TabbedWindowSkills::PaneOf(SkillsList::Skills::Slayer), false);
+    if (GroupType() == Type::GUILD_BOSS) MainWindow::instance->ActivateContentPane(MainWindow::kGuild, false);
     SoundManager& sound = *SoundManager::instance;
     sound.PlayBackgroundMusic(sound.battleWinJingle.Length());
 }

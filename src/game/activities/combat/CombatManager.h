@@ -82,7 +82,6 @@ private:
     void FillFloatingTextPool();
     void PlayFloatingText(float x, double amount, const Item* weapon, Color color, bool crit);
 
-    Object& battleScene = Widget<Object>("battleScene");
     Object& combatFloatingTextAnchor = Widget<Object>("combatFloatingTextAnchor");
     std::vector<CombatFloatingText*> combatFloatingTextPool;
 

@@ -14,6 +14,7 @@ public:
     // Bosses are tall, so their health bar stands higher than a monster's.
     static constexpr float healthbarY = 0;
 
+    bool IsBoss() const override { return true; }
     using Enemy::BeDamaged;
     void BeDamaged(double amount, const Item* weapon, bool crit) override;
 

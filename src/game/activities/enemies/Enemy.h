@@ -36,6 +36,7 @@ public:
     // The fight is over: no more attacks, no more phases, and no hand-over.
     void StandDown();
 
+    virtual bool IsBoss() const { return false; }
     bool IsAlive() const { return currentHp > 0; }
     // Where hits land, from the middle of the figure's canvas.
     Vec2 BodyOffset() const;

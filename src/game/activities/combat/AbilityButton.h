@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/widgets/Widgets.h"
+#include "game/core/content/Item.h"
+
+namespace tarnwick {
+
+struct Enchant;
+
+// Fires the ability of the enchant on one weapon slot, a limited number of times in each fight.
+class AbilityButton : public Component {
+public:
+    // At the start of each fight. A slot without an enchant shows no button.
+    void Initialize();
+    // How much of a running ability is spent, from 0 to 1, and what is left of it in words.
+    void SetFillAmount(float share, std::string_view text = "");
+
+    const Item::SlotType slotType = Item::GetWeaponSlot(CombatStyles::FromName(Setting<std::string>("weapon")));
+
+private:
+    void Awake() override { button.OnClick(this, &AbilityButton::UseAbility); }
+    void Update() override;
+    void UseAbility();
+    void UpdateInteractable() { button.SetInteractable(abilityUses > 0 && fill == 0); }
+
+    Button& button = Widget<Button>();
+    Image& image = Widget<Image>("image");
+    Object& overlay = Widget<Object>("overlay");
+    Text& informationText = Widget<Text>("informationText");
+
+    const Enchant* enchant = nullptr;
+    int abilityUses = 0;
+    float fill = 0;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,23 @@
+#include "game/activities/combat/EnemyStats.h"
+
+#include "game/activities/combat/BattleArea.h"
+#include "game/activities/enemies/Enemy.h"
+#include "game/core/player/PlayerManager.h"
+#include "game/ui/feedback/ItemIcon.h"
+
+namespace tarnwick {
+
+REGISTER_COMPONENT(EnemyStats);
+
+void EnemyStats::UpdateView() {
+    if (const Enemy* monster = BattleArea::instance->activeMonster) SetStats(*monster);
+}
+
+void EnemyStats::SetStats(const Enemy& monster) {
+    if (const Item* weapon = PlayerManager::instance->GetWeapon(monster.weakAgainst)) return ShowItemIcon(image, *weapon);
+    image.SetSprite(monster.weakAgainst == CombatStyles::Styles::None ? noWeaknessSprite : weaknessSprite);
+    image.SetColor(Color::White());
+    image.SetOutline(Color::Clear());
+}
+
+}  // namespace tarnwick

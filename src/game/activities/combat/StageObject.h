@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/widgets/Widgets.h"
+#include "game/core/content/StageDatabase.h"
+
+namespace tarnwick {
+
+// The card of one stage: it offers the difficulties that the slayer level allows, and starts the fight.
+class StageObject : public Component {
+public:
+    StageObject();
+
+    // Starts the fight without the health warning.
+    virtual void LoadFight();
+    void ResetDifficulty() { difficultyToggleList.front()->SetOn(true); }
+    const EnemyGroup::DifficultyLevel& Difficulty() const { return stage.enemyGroup.difficulties[selectedDifficulty]; }
+    std::string GetStageDescription() const;
+
+    // Named by the setting `stage`.
+    const Stage& stage;
+    int selectedDifficulty = 0;
+
+protected:
+    void Awake() override;
+    void UpdateView() override;
+    // False while a fight is under way, and, with a message, for a hero without health.
+    static bool MayFight();
+
+    Image& objectImage = Widget<Image>("objectImage");
+    Text& objectTitle = Widget<Text>("objectTitle");
+    Button& informationButton = Widget<Button>("infoButton");
+    Button& startButton = Widget<Button>("startButton");
+    const std::vector<Toggle*> difficultyToggleList = Widget<Object>("difficultyToggles").FindAll<Toggle>();
+
+private:
+    void LoadFightCheck();
+};
+
+}  // namespace tarnwick
