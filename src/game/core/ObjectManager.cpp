@@ -1,10 +1,32 @@
 #include "game/core/ObjectManager.h"
 
 #include "game/activities/skilling/ResourceObject.h"
+#include "game/activities/combat/AbilityButton.h"
+#include "game/activities/combat/SlayerSkillPane.h"
+#include "game/activities/combat/StageObject.h"
 
 namespace tarnwick {
 
 REGISTER_COMPONENT(ObjectManager);
+
+void ObjectManager::Awake() {
+    stageObjects = Gather<StageObject>();
+    slayerSkillContentPane = SceneRoot().FindFirst<SlayerSkillPane>();
+    abilityButtons = Gather<AbilityButton>();
+}
+
+StageObject* ObjectManager::GetStageObjectByName(std::string_view name) const {
+    for (StageObject* card : stageObjects) {
+        if (card->stage.stageName == name) return card;
+    }
+    return nullptr;
+}
+
+std::vector<AbilityButton*> ObjectManager::GetAbilityButtons(Item::SlotType slotType) const {
+    std::vector<AbilityButton*> buttons = abilityButtons;
+    std::erase_if(buttons, [=](const AbilityButton* button) { return button->slotType != slotType; });
+    return buttons;
+}
 
 ResourceObject* ObjectManager::GetResourceObject(const Item& item) const {
     for (ResourceObject* node : resourceObjects) {

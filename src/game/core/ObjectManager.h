@@ -3,11 +3,14 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/core/content/Item.h"
 
 namespace tarnwick {
 
+class AbilityButton;
 class ResourceObject;
-struct Item;
+class SlayerSkillPane;
+class StageObject;
 
 // Where one part of the game finds the cards, panes and rows of another. It stands last in the scene, so it wakes after
 // the screens have built them.
@@ -18,7 +21,16 @@ public:
     // Null when the item has no node.
     ResourceObject* GetResourceObject(const Item& item) const;
 
+    std::vector<StageObject*> stageObjects;
+    // Null when no stage has that name.
+    StageObject* GetStageObjectByName(std::string_view name) const;
+    SlayerSkillPane& GetSlayerSkillContentPane() const { return *slayerSkillContentPane; }
+    // One for each of the two fight screens.
+    std::vector<AbilityButton*> GetAbilityButtons(Item::SlotType slotType) const;
+
 private:
+    void Awake() override;
+
     // Those of that kind below `parent` that are active now, in hierarchy order.
     template <class T>
     static std::vector<T*> Gather(Object& parent = SceneRoot()) {
@@ -26,6 +38,9 @@ private:
         std::erase_if(all, [](const T* each) { return !each->object.IsActiveInHierarchy(); });
         return all;
     }
+
+    SlayerSkillPane* slayerSkillContentPane = nullptr;
+    std::vector<AbilityButton*> abilityButtons;
 };
 
 }  // namespace tarnwick

@@ -3,10 +3,16 @@
 #include "game/core/content/Enchant.h"
 #include "game/core/content/Talent.h"
 #include "game/core/player/PlayerManager.h"
+#include "game/core/player/PlayerFields.h"
 
 namespace tarnwick {
 
 REGISTER_COMPONENT(AbilityButton);
+
+Item::SlotType AbilityButton::WeaponSlot(std::string_view styleName) {
+    const StyleFields* fields = FieldsOf(CombatStyles::FromName(styleName));
+    return fields ? fields->weaponSlot : Item::SlotType::None;
+}
 
 void AbilityButton::Initialize() {
     const PlayerManager& hero = *PlayerManager::instance;

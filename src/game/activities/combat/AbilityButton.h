@@ -17,9 +17,10 @@ public:
     // How much of a running ability is spent, from 0 to 1, and what is left of it in words.
     void SetFillAmount(float share, std::string_view text = "");
 
-    const Item::SlotType slotType = Item::GetWeaponSlot(CombatStyles::FromName(Setting<std::string>("weapon")));
+    const Item::SlotType slotType = WeaponSlot(Setting<std::string>("weapon"));
 
 private:
+    static Item::SlotType WeaponSlot(std::string_view styleName);
     void Awake() override { button.OnClick(this, &AbilityButton::UseAbility); }
     void Update() override;
     void UseAbility();

@@ -1,12 +1,12 @@
 #include "game/activities/combat/BattleArea.h"
 
-#include "engine/scene/Runtime.h"
 #include "engine/widgets/Animator.h"
 #include "game/activities/combat/CombatManager.h"
 #include "game/activities/combat/PlayerObject.h"
 #include "game/activities/enemies/Enemy.h"
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/player/PlayerManager.h"
+#include "game/activities/skilling/Background.h"
 
 namespace tarnwick {
 namespace {
@@ -16,18 +16,13 @@ class DestroyOnExit : public StateBehaviour {
     void OnStateExit(Animator& animator, const AnimatorState&) override { animator.object.Destroy(); }
 };
 
-// A pattern of leaves, snow or the like that drifts across the scene.
-class WeatherLayer : public Component {
-    void UpdateView() override { image.SetTileOffset(drift * static_cast<float>(Time::Now())); }
-
-    Image& image = Widget<Image>();
-    const Vec2 drift = Setting<Vec2>("drift");
-};
-
 }  // namespace
 
 REGISTER_COMPONENT(BattleArea);
-REGISTER_COMPONENT(WeatherLayer);
+
+void BattleArea::ShowBackdrop(std::string_view backdrop) {
+    Widget<Background>().Show(backdrop.substr(backdrop.rfind('/') + 1));
+}
 
 void BattleArea::SpawnPlayer() { playerObject = Instantiate<PlayerObject>("HeroFigure", field); }
 
@@ -43,9 +38,10 @@ void BattleArea::SpawnMonster(const EnemyTemplate& monster, int monsterMultiplie
 }
 
 void BattleArea::PlayWeaponEffect() {
-    const Item* weapon = PlayerManager::instance->GetWeapon(CombatManager::instance->playerStyle);
+    const CombatStyles::Styles style = CombatManager::instance->playerStyle;
+    const Item* weapon = PlayerManager::instance->GetWeapon(style);
     if (!weapon) return;
-    mainAttackEffect = SpawnEffect(weapon->weaponEffect, activeMonster->object, activeMonster->BodyOffset(), weapon->color);
+    mainAttackEffect = SpawnEffect(PlayerManager::instance->GetWeaponEffect(style), activeMonster->object, activeMonster->BodyOffset(), weapon->color);
 }
 
 Object& BattleArea::SpawnEffect(std::string_view effect, Object& parent, Vec2 position, Color color) {

@@ -15,6 +15,8 @@ struct EnemyTemplate;
 // The scene of a fight: the hero, the one enemy, their effects and the weather.
 class BattleArea : public Component, public Single<BattleArea> {
 public:
+    // The folder of a backdrop's layers.
+    void ShowBackdrop(std::string_view backdrop);
     void SpawnPlayer();
     void SpawnMonster(const EnemyTemplate& monster, int monsterMultiplier, const EnemyGroup& enemyGroup, int difficulty);
     // Removes every figure and effect.

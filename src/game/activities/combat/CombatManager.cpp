@@ -65,6 +65,7 @@ void CombatManager::LoadMonsterFightVariables() {
     hero.inCombat = true;
     ShowBattle(true);
     FightScreen().ShowInterface(true);
+    BattleArea::instance->ShowBackdrop(stageObject->stage.backdrop);
     BattleArea::instance->SpawnPlayer();
     BeginReport();
     LoadMonsterFight();

@@ -77,6 +77,8 @@ void StageObject::Awake() {
     }
 }
 
+std::string StageObject::Key() const { return PlayerManager::StageKey(stage.stageId); }
+
 void StageObject::UpdateView() {
     const double level = PlayerManager::instance->player.slayerLevel;
     for (int i = 0; i < std::ssize(difficultyToggleList); ++i) {

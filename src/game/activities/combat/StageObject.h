@@ -5,11 +5,12 @@
 
 #include "engine/widgets/Widgets.h"
 #include "game/core/content/StageDatabase.h"
+#include "game/activities/skilling/SkillElementObject.h"
 
 namespace tarnwick {
 
 // The card of one stage: it offers the difficulties that the slayer level allows, and starts the fight.
-class StageObject : public Component {
+class StageObject : public SkillElementObject {
 public:
     StageObject();
 
@@ -18,6 +19,12 @@ public:
     void ResetDifficulty() { difficultyToggleList.front()->SetOn(true); }
     const EnemyGroup::DifficultyLevel& Difficulty() const { return stage.enemyGroup.difficulties[selectedDifficulty]; }
     std::string GetStageDescription() const;
+
+    std::string Key() const override;
+    bool CanBeUnlockedIn(SkillsList::Skills) const override { return false; }
+    // Only an endless stage has an auto-tapper.
+    bool AutoToggleUsable() const override { return false; }
+    void ExplainLockedAuto() override {}
 
     // Named by the setting `stage`.
     const Stage& stage;

@@ -5,6 +5,7 @@
 #include "game/ui/windows/InterfaceManager.h"
 #include "game/ui/windows/MainWindow.h"
 #include "game/ui/windows/TabbedWindowSkills.h"
+#include "game/activities/combat/SlayerInterface.h"
 
 namespace tarnwick {
 
@@ -26,6 +27,9 @@ void SkillMenuEntry::UpdateView() {
 
 // The menu stays open, so that the player can go from skill to skill.
 void SkillMenuEntry::HandleButton() {
+    if (skill == SkillsList::Skills::Slayer && PlayerManager::instance->inCombat) {
+        return SlayerInterface::instance->MinimizeInterface(false);
+    }
     TabbedWindowSkills::instance->ActivateContentPane(TabbedWindowSkills::PaneOf(skill), true);
     MainWindow::instance->DeactivateAllPanes();
 }

@@ -51,7 +51,6 @@ void SkillPane::UpdateView() {
     if (const double level = PlayerManager::instance->GetLevel(skill); shownLevel.To(level)) {
         title.SetText(SkillsList::GetName(skill) + ": " + Formatter::FormatNumber(level));
     }
-    UpdateBooster();
 
     bool anyBulk = false;
     for (const UpgradeButton& upgrade : upgradeButtons) {
@@ -65,21 +64,6 @@ void SkillPane::UpdateView() {
 }
 
 void SkillPane::ShowUpgradeButtons() { bulkShownUntil = Time::Now() + kBulkRevealTime; }
-
-void SkillPane::UpdateBooster() {
-    const PlayerManager& manager = *PlayerManager::instance;
-    const int xpBoost = manager.GetActiveBooster(ItemType::XpBooster);
-    const int itemBoost = manager.GetActiveBooster(ItemType::ItemBooster);
-    const int xpBoostEnd = manager.GetLowestActiveBooster(ItemType::XpBooster);
-    const int itemBoostEnd = manager.GetLowestActiveBooster(ItemType::ItemBooster);
-    if (!shownBoosters.To(xpBoost, itemBoost, xpBoostEnd, itemBoostEnd)) return;
-
-    std::string lines;
-    if (xpBoost > 1) lines = fmt::format("XP: {}x ({})", xpBoost, Durations::Clock(xpBoostEnd));
-    if (xpBoost > 1 && itemBoost > 1) lines += "\n";
-    if (itemBoost > 1) lines += fmt::format("Items: {}x ({})", itemBoost, Durations::Clock(itemBoostEnd));
-    boosterText.SetText(lines);
-}
 
 void SkillPane::ShowActiveBoosts() const {
     const PlayerManager& manager = *PlayerManager::instance;

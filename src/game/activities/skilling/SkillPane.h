@@ -48,12 +48,10 @@ protected:
 
 private:
     UpgradeButton FindUpgradeButton(int amount, std::string_view id) const;
-    void UpdateBooster();
     void ShowActiveBoosts() const;
 
     Object& resourceWindow = Widget<Object>("resourceWindow");
     Text& title = Widget<Text>("title");
-    Text& boosterText = Widget<Text>("boosterText");
     Object& upgradeBackground = Widget<Object>("upgradeBackground");
     const std::array<UpgradeButton, 7> upgradeButtons = {
         FindUpgradeButton(1, "upgradeButton"),        FindUpgradeButton(10, "upgradeButton10"),
@@ -64,7 +62,6 @@ private:
     // In game time.
     double bulkShownUntil = 0;
     Changed<double> shownLevel;
-    Changed<int, int, int, int> shownBoosters;
 };
 
 }  // namespace tarnwick

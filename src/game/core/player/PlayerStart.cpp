@@ -15,6 +15,7 @@
 #include "game/hero/equipment/EquipmentMenu.h"
 #include "game/hero/items/ItemMenu.h"
 #include "game/hero/look/CustomizationScreen.h"
+#include "game/activities/combat/BattleArea.h"
 
 namespace tarnwick {
 namespace {
@@ -50,6 +51,7 @@ void PlayerManager::StartPlayer() {
     ArmoryMenu::instance->UpdateKeepToggles();
     CustomizationScreen::instance->ShowScreen(!player.createdCharacter, false);
     if (player.createdCharacter) EquipmentMenu::instance->LoadPlayerAvatar();
+    BattleArea::instance->StartWeather(player.activeWeather);
     ApplyPetSkins();
     CheckDailies();
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Runtime.h"
 #include "game/core/AppSettings.h"
 #include "game/core/content/Item.h"
+#include "game/activities/combat/BattleArea.h"
 
 namespace tarnwick {
 namespace {
@@ -39,7 +40,9 @@ void SoundManager::Update() {
     if (!AppSettings::soundEnabled) soundAudioSource.Stop();
 }
 
-bool SoundManager::MaySound(bool /*muteInCombat*/) { return AppSettings::soundEnabled; }
+bool SoundManager::MaySound(bool muteInCombat) {
+    return AppSettings::soundEnabled && !(muteInCombat && BattleArea::instance->activeMonster);
+}
 
 void SoundManager::PlaySoundOneShot(AudioClip clip, float volume, bool muteInCombat) {
     if (MaySound(muteInCombat)) soundAudioSource.PlayOneShot(clip, volume);

@@ -1,0 +1,23 @@
+#include "game/activities/combat/UnlockableStageObject.h"
+#include "game/activities/skilling/AutoHarvestToggle.h"
+#include "game/core/player/PlayerManager.h"
+
+namespace tarnwick {
+
+// The card of an endless stage, with its auto-tapper.
+class SlayerStageObject : public UnlockableStageObject {
+    bool AutoToggleUsable() const override { return PlayerManager::instance->player.introductionFinished; }
+
+    void UpdateView() override {
+        UnlockableStageObject::UpdateView();
+        const PlayerManager& hero = *PlayerManager::instance;
+        autoUnlocked = hero.StageAutoUnlocked(stage.stageId);
+        autoLootToggle.isOn = hero.StageAutoActive(stage.stageId);
+    }
+
+    AutoHarvestToggle& autoLootToggle = Widget<AutoHarvestToggle>();
+};
+
+REGISTER_COMPONENT(SlayerStageObject);
+
+}  // namespace tarnwick
