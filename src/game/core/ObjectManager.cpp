@@ -1,9 +1,9 @@
 #include "game/core/ObjectManager.h"
 
-#include "game/activities/skilling/ResourceObject.h"
 #include "game/activities/combat/AbilityButton.h"
 #include "game/activities/combat/SlayerSkillPane.h"
 #include "game/activities/combat/StageObject.h"
+#include "game/activities/skilling/ResourceObject.h"
 
 namespace tarnwick {
 

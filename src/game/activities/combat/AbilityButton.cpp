@@ -2,8 +2,8 @@
 
 #include "game/core/content/Enchant.h"
 #include "game/core/content/Talent.h"
-#include "game/core/player/PlayerManager.h"
 #include "game/core/player/PlayerFields.h"
+#include "game/core/player/PlayerManager.h"
 
 namespace tarnwick {
 

@@ -4,12 +4,15 @@
 #include "game/activities/combat/CombatManager.h"
 #include "game/activities/combat/PlayerObject.h"
 #include "game/activities/enemies/Enemy.h"
+#include "game/activities/skilling/Background.h"
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/player/PlayerManager.h"
-#include "game/activities/skilling/Background.h"
 
 namespace tarnwick {
 namespace {
+
+// How far the weapon's colour is lightened for its effect.
+constexpr float kEffectGlow = 0.4f;
 
 // Removes an effect when it has played.
 class DestroyOnExit : public StateBehaviour {
@@ -28,7 +31,8 @@ void BattleArea::SpawnPlayer() { playerObject = Instantiate<PlayerObject>("HeroF
 
 void BattleArea::SpawnMonster(const EnemyTemplate& monster, int monsterMultiplier, const EnemyGroup& enemyGroup,
                               int difficulty) {
-    Enemy& enemy = Instantiate<Enemy>("EnemyFigure", field, {{"component", monster.behaviour}, {"sheet", monster.sheet}});
+    Enemy& enemy =
+        Instantiate<Enemy>("EnemyFigure", field, {{"component", monster.behaviour}, {"sheet", monster.sheet}});
     // Behind the hero, whom a boss would otherwise hide.
     enemy.object.SetSiblingIndex(0);
     activeMonster = enemy;
@@ -41,7 +45,10 @@ void BattleArea::PlayWeaponEffect() {
     const CombatStyles::Styles style = CombatManager::instance->playerStyle;
     const Item* weapon = PlayerManager::instance->GetWeapon(style);
     if (!weapon) return;
-    mainAttackEffect = SpawnEffect(PlayerManager::instance->GetWeaponEffect(style), activeMonster->object, activeMonster->BodyOffset(), weapon->color);
+    // Not on the enemy itself, whose flinch would tint it.
+    const Vec2 body{activeMonster->object.Offset().x, field.Size().y / 2 - activeMonster->BodyHeight()};
+    mainAttackEffect = SpawnEffect(PlayerManager::instance->GetWeaponEffect(style), field, body,
+                                   Lerp(weapon->color, Color::White(), kEffectGlow));
 }
 
 Object& BattleArea::SpawnEffect(std::string_view effect, Object& parent, Vec2 position, Color color) {

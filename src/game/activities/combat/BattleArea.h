@@ -18,7 +18,8 @@ public:
     // The folder of a backdrop's layers.
     void ShowBackdrop(std::string_view backdrop);
     void SpawnPlayer();
-    void SpawnMonster(const EnemyTemplate& monster, int monsterMultiplier, const EnemyGroup& enemyGroup, int difficulty);
+    void SpawnMonster(const EnemyTemplate& monster, int monsterMultiplier, const EnemyGroup& enemyGroup,
+                      int difficulty);
     // Removes every figure and effect.
     void Clear() { field.DestroyChildren(); }
 

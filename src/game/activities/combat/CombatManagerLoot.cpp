@@ -62,7 +62,8 @@ void CombatManager::HandleLoot(const Enemy& enemy, bool includePermanentItems) {
 void CombatManager::HandleLoot(double xp, const std::vector<PooledItem>& drops, bool includePermanentItems) {
     PlayerManager& hero = *PlayerManager::instance;
     if (GroupType() == Type::SLAYER_BOSS) hero.AddBossKillCount(stageObject->Difficulty().tier, 1);
-    if (GroupType() == Type::SLAYER_MONSTER) hero.SetBestSlayerStages(stageObject->Difficulty().tier, endlessMonsterLevel);
+    if (GroupType() == Type::SLAYER_MONSTER)
+        hero.SetBestSlayerStages(stageObject->Difficulty().tier, endlessMonsterLevel);
     GrantExperience(xp);
     for (const PooledItem& drop : drops) RollDrop(drop, includePermanentItems);
     RollEventCurrency(includePermanentItems);

@@ -14,7 +14,8 @@ void EnemyStats::UpdateView() {
 }
 
 void EnemyStats::SetStats(const Enemy& monster) {
-    if (const Item* weapon = PlayerManager::instance->GetWeapon(monster.weakAgainst)) return ShowItemIcon(image, *weapon);
+    if (const Item* weapon = PlayerManager::instance->GetWeapon(monster.weakAgainst))
+        return ShowItemIcon(image, *weapon);
     image.SetSprite(monster.weakAgainst == CombatStyles::Styles::None ? noWeaknessSprite : weaknessSprite);
     image.SetColor(Color::White());
     image.SetOutline(Color::Clear());

@@ -16,7 +16,8 @@ namespace {
 
 using Styles = CombatStyles::Styles;
 
-constexpr const char* kNoHealth = "You can't fight now, you don't have any health! Eat some food to restore your health!";
+constexpr const char* kNoHealth =
+    "You can't fight now, you don't have any health! Eat some food to restore your health!";
 // Indexed by the stage's tier, less one.
 constexpr const char* kDusts[] = {"Ashen dust", "Viridian dust", "Cerulean dust", "Vermilion dust", "Aurum dust"};
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/widgets/Widgets.h"
-#include "game/core/content/StageDatabase.h"
 #include "game/activities/skilling/SkillElementObject.h"
+#include "game/core/content/StageDatabase.h"
 
 namespace tarnwick {
 

@@ -26,8 +26,8 @@ constexpr double kHitDelay = 0.17;
 constexpr float kLungeReach = 60;
 constexpr float kFadeTime = 0.5f;
 constexpr float kFadeDelay = 1;
-// How far down its canvas the middle of a figure's body lies.
-constexpr float kBodyShare = 0.65f;
+// How far up its canvas the middle of a figure's body lies.
+constexpr float kBodyShare = 0.37f;
 
 }  // namespace
 
@@ -83,7 +83,7 @@ int Enemy::GetAccuracy() const { return EnemyRules::Accuracy(GetAttack()); }
 
 double Enemy::GetXp() const { return EnemyRules::Xp(*enemyGroup, difficulty); }
 
-Vec2 Enemy::BodyOffset() const { return {0, figure.GetSprite().Size().y * (kBodyShare - 0.5f)}; }
+float Enemy::BodyHeight() const { return figure.GetSprite().Size().y * kBodyShare; }
 
 void Enemy::FixedUpdate() {
     if (!canAttack) return;

@@ -38,8 +38,8 @@ public:
 
     virtual bool IsBoss() const { return false; }
     bool IsAlive() const { return currentHp > 0; }
-    // Where hits land, from the middle of the figure's canvas.
-    Vec2 BodyOffset() const;
+    // How far above the lower edge of its canvas hits land.
+    float BodyHeight() const;
 
     std::string enemyName;
     Styles weakAgainst = Styles::None;

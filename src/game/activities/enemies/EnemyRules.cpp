@@ -37,7 +37,8 @@ struct DropRules {
     std::optional<PooledItem> RowFor(const Item& item) const {
         const ItemDatabase& items = *ItemDatabase::instance;
         const auto level = static_cast<float>(tier);
-        if (item.itemType == Item::ItemType::CapeShardRecipe) return PooledItem{&item, boss ? level : level * 0.01f, 1, 1};
+        if (item.itemType == Item::ItemType::CapeShardRecipe)
+            return PooledItem{&item, boss ? level : level * 0.01f, 1, 1};
         if (&item == items.gold) {
             const float perTier = boss ? 1000 : 100;
             return PooledItem{&item, 100, perTier * (level - 1), perTier * level};

@@ -1,11 +1,11 @@
 #include "game/activities/skilling/SkillMenuEntry.h"
 
+#include "game/activities/combat/SlayerInterface.h"
 #include "game/core/AppSettings.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/ui/windows/InterfaceManager.h"
 #include "game/ui/windows/MainWindow.h"
 #include "game/ui/windows/TabbedWindowSkills.h"
-#include "game/activities/combat/SlayerInterface.h"
 
 namespace tarnwick {
 

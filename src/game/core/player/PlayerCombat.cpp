@@ -75,7 +75,8 @@ void PlayerManager::DoDamage() {
 }
 
 void PlayerManager::BeDamaged(double rawAmount, bool ignoresArmor) {
-    const int defence = Random::Range(0, 100) < kPartialDefenceChance ? Random::Range(0, player.defence) : player.defence;
+    const int defence =
+        Random::Range(0, 100) < kPartialDefenceChance ? Random::Range(0, player.defence) : player.defence;
     const int damage = CombatRules::DamageTaken(rawAmount, ignoresArmor ? 0 : defence);
 
     player.currentHp = SaturatingAdd(player.currentHp, -Spend(player.tempHp, Spend(player.shieldHp, damage)));

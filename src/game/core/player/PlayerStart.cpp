@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "base/Strings.h"
+#include "game/activities/combat/BattleArea.h"
 #include "game/activities/skilling/ResourceObject.h"
 #include "game/core/ObjectManager.h"
 #include "game/core/Platform.h"
@@ -15,7 +16,6 @@
 #include "game/hero/equipment/EquipmentMenu.h"
 #include "game/hero/items/ItemMenu.h"
 #include "game/hero/look/CustomizationScreen.h"
-#include "game/activities/combat/BattleArea.h"
 
 namespace tarnwick {
 namespace {

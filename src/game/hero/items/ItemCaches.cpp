@@ -1,4 +1,5 @@
 #include "base/Numbers.h"
+#include "game/activities/combat/LootMenu.h"
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/hero/items/Caches.h"
@@ -39,6 +40,14 @@ void Item::OpenAllItems() const {
     if (count < 1) return;
     const StringDoubleDictionary haul = Caches::DrawAll(*this, count);
     TradeForHaul(*this, count, haul);
+
+    LootList loot;
+    double total = 0;
+    for (const auto& [id, amount] : haul) {
+        loot[ItemDatabase::instance->GetItemById(id)] = amount;
+        total += amount;
+    }
+    LootMenu::instance->ShowCacheLootMenu(loot, "Items Gained: " + Formatter::FormatNumber(total));
     CardMenu::instance->CloseCard();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Numbers.h"
+#include "game/activities/combat/BattleArea.h"
 #include "game/activities/skilling/ResourceObject.h"
 #include "game/core/ObjectManager.h"
 #include "game/core/content/Talent.h"
@@ -145,6 +146,8 @@ void Item::ActivateItem() const {
     if (itemType != ItemType::WeatherEffect || !IsHeld(*this)) return;
     std::string& weather = PlayerManager::instance->player.activeWeather;
     weather = weather.empty() ? itemId : "";
+    BattleArea::instance->StopWeather();
+    BattleArea::instance->StartWeather(weather);
     CardMenu::instance->CloseCard();
     SoundManager::instance->PlayButtonSound();
 }

@@ -4,9 +4,9 @@
 
 #include "base/Random.h"
 #include "engine/scene/Runtime.h"
+#include "game/activities/combat/BattleArea.h"
 #include "game/core/AppSettings.h"
 #include "game/core/content/Item.h"
-#include "game/activities/combat/BattleArea.h"
 
 namespace tarnwick {
 namespace {
