@@ -5,7 +5,9 @@
 #include "game/core/content/Talent.h"
 #include "game/hero/equipment/EquipmentMenu.h"
 #include "game/hero/look/CustomizationManager.h"
+#include "game/hero/look/Mob.h"
 #include "game/hero/look/SpriteSkin.h"
+#include "game/hero/look/StateRandomOffset.h"
 #include "play/Scenario.h"
 
 namespace tarnwick {
@@ -92,6 +94,25 @@ TEST_F(Hero, EveryLayerStaysInStepThroughEveryAnimation) {
         EXPECT_EQ(avatar.Widget<Image>("hair").GetSprite(), hair[animator.Frame() + SpriteSkin::kOutlinedFrames]);
         avatar.Destroy();
     }
+}
+
+TEST_F(Hero, AMobWearsItsSkinFromARandomPointOfItsLoop) {
+    Start();
+    std::vector<Object*> chicks;
+    for (int made = 0; made < 6; ++made) {
+        chicks.push_back(&Instantiate("Avatar", SceneRoot(),
+                                      {{"component", "Mob"}, {"controller", "Pet"}, {"sheet", "Mob/ChickA"}}));
+        chicks.back()->Get<Mob>()->SetSkin("Mob/Chick", "B");
+        chicks.back()->Get<Animator>()->AddBehaviour("Idle", std::make_unique<StateRandomOffset>());
+    }
+    Wait(0.2);
+    std::set<int> frames;
+    for (Object* chick : chicks) {
+        const int frame = chick->Get<Animator>()->Frame();
+        frames.insert(frame);
+        EXPECT_EQ(chick->Get<Image>()->GetSprite(), SpriteSheet::Find("Mob/ChickB")[frame]);
+    }
+    EXPECT_GT(frames.size(), 1u);
 }
 
 TEST_F(Hero, ARecordWithUnknownPartsStillPlays) {

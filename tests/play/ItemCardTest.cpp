@@ -1,4 +1,5 @@
 #include "game/core/content/ItemDatabase.h"
+#include "game/core/content/StageDatabase.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/hero/items/CardMenu.h"
 #include "play/Scenario.h"
@@ -280,6 +281,16 @@ TEST_F(ItemCard, TheBaseRecipeUpgradesAWornPieceInItsSlot) {
     for (const char* name : {"Ashen Dust", "Viridian Dust", "Iron Sword", "Copper Sword"})
         EXPECT_EQ(Count(name), 1) << name;
     EXPECT_EQ(Count("Nickel Sword +1") + Count("Nickel Sword +2"), 0);
+}
+
+TEST_F(ItemCard, TheFirstLookAtAStageUnlocksIt) {
+    Start();
+    const Stage& stage = *StageDatabase::instance->GetStageById("12");
+    CardMenu::instance->ShowStageInformation(stage, "Its drops");
+    EXPECT_TRUE(Shows("New: Pumpkin Patch!"));
+    EXPECT_THAT(Live().unlockedElements, testing::Contains("Stage_12"));
+    CardMenu::instance->ShowStageInformation(stage, "Its drops");
+    EXPECT_TRUE(Shows("Pumpkin Patch"));
 }
 
 TEST_F(ItemCard, BeforeTheIntroductionEndsThereIsNoSellingOrUpgrading) {

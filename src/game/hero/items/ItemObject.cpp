@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/Numbers.h"
 #include "game/core/content/Formulas.h"
 #include "game/core/content/ItemDatabase.h"
@@ -15,9 +18,15 @@
 namespace tarnwick {
 namespace {
 
-constexpr double kDetailsInterval = 1;
 constexpr float kSkillColorShare = 0.3f;
 constexpr float kMissingIconOpacity = 0.45f;
+
+// Once a second, each item at a moment of its own, so that a full list does not refresh in a single frame.
+double NextRefresh(const Item& item) {
+    constexpr size_t kMoments = 64;
+    const double moment = static_cast<double>(std::hash<std::string>()(item.itemId) % kMoments) / kMoments;
+    return std::floor(Time::RealNow() - moment) + 1 + moment;
+}
 
 // How much better than the worn piece this one is.
 int Advantage(const Item& piece) {
@@ -75,7 +84,7 @@ void ItemObject::UpdateView() {
     const bool changed = holdings.To(manager.GetItemCount(*item), manager.GetItemInSlot(item->slotType),
                                      manager.player.junkItems.size(), manager.player.favoriteItems.size());
     if (!changed && Time::RealNow() < detailsDue) return;
-    detailsDue = Time::RealNow() + kDetailsInterval;
+    detailsDue = NextRefresh(*item);
     UpdateDetails();
 }
 
