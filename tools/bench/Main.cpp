@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 
 #include "base/Strings.h"
+#include "bench/GameBench.h"
+#include "bench/Measuring.h"
 #include "bench/ServerBench.h"
 #include "bench/WidgetBench.h"
 
@@ -24,6 +26,18 @@ private:
     std::vector<std::string> members;
 };
 
+void MeasureGame(Report& report) {
+    GameBench game;
+    report.Add("start_ms", game.MeasureStart(), "from the start of a process to its first playable frame");
+    const FrameCost frames = game.MeasureFrames();
+    report.Add("frame_ms", frames.mean, "update and layout, with every node automated and a fight running");
+    report.Add("frame_p99_ms", frames.slowest, "the 99th percentile of those frames");
+    report.Add("draw_calls", game.MeasureDrawCalls(), "on the busiest screen");
+    report.Add("catch_up_ms", game.MeasureCatchUp(), "settling the longest absence");
+    report.Add("peak_mb", PeakMemory(), "headless, with those screens drawn");
+    report.Add("growth_mb", game.MeasureGrowth(), "from the first to the last hour of a simulated day");
+}
+
 void MeasureWidgets(Report& report) {
     const PollingCost polling = MeasurePolling();
     report.Add("polling_ms", polling.milliseconds, "a frame of 1,500 components rewriting unchanged widgets");
@@ -44,7 +58,7 @@ void MeasureServer(Report& report) {
 
 int main(int argc, char** argv) {
     using namespace tarnwick::bench;
-    std::vector<std::string> parts = {"widgets", "server"};
+    std::vector<std::string> parts = {"game", "widgets", "server"};
     CLI::App command("Measures Tarnwick's speed and memory");
     command.add_option("parts", parts, "What to measure; all of it by default")
         ->check(CLI::IsMember(std::vector(parts)));
@@ -52,6 +66,7 @@ int main(int argc, char** argv) {
 
     try {
         Report report;
+        if (tarnwick::Contains(parts, "game")) MeasureGame(report);
         if (tarnwick::Contains(parts, "widgets")) MeasureWidgets(report);
         if (tarnwick::Contains(parts, "server")) MeasureServer(report);
         report.Finish();

@@ -68,12 +68,12 @@ void Driver::Kill(double seconds) {
 }
 
 void Driver::Pause() {
-    Running().GetEngine().SetPaused(true);
+    GetEngine().SetPaused(true);
     DeliverReplies();
 }
 
 void Driver::Resume() {
-    Running().GetEngine().SetPaused(false);
+    GetEngine().SetPaused(false);
     AwaitBackend();
 }
 
@@ -96,7 +96,9 @@ Puppet& Driver::Hand() {
     return puppet;
 }
 
-void Driver::Shot(const std::string& file) { host.SaveShot(Running().GetEngine(), file); }
+void Driver::Shot(const std::string& file) { host.SaveShot(GetEngine(), file); }
+
+Engine& Driver::GetEngine() const { return Running().GetEngine(); }
 
 void Driver::SetNetwork(bool up) {
     FilterNetwork([up](const backend::WireRequest&) { return up; });
@@ -141,7 +143,7 @@ App& Driver::Running() const {
 void Driver::RunFrames(double seconds) {
     const double frame = 1.0 / framesPerSecond;
     for (int left = std::max(1, RoundToInt(seconds * framesPerSecond)); left > 0 && !HasQuit(); --left) {
-        DeliverReplies();
+        if (framesRun++ % framesPerDelivery == 0) DeliverReplies();
         host.Advance(frame);
         app->GetEngine().RunFrame(frame);
         AwaitBackend();

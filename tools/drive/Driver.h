@@ -58,6 +58,9 @@ public:
     // The network
     void SetNetwork(bool up);
     void FilterNetwork(Line::Filter filter) { line.SetFilter(std::move(filter)); }
+    void FilterReplies(Line::Filter filter) { line.SetReplyFilter(std::move(filter)); }
+    // Replies reach the game only once in that many frames.
+    void SlowReplies(int frames) { framesPerDelivery = frames; }
 
     // Looking behind the screen
     const Player& LivePlayer() const;
@@ -67,6 +70,7 @@ public:
     // The backend's text for that account, also while the network is down.
     std::optional<std::string> Stored(const std::string& key);
 
+    Engine& GetEngine() const;
     HeadlessHost& GetHost() { return host; }
     device::ScriptedDevice& GetDevice() { return device; }
     // Only with the embedded backend.
@@ -81,6 +85,8 @@ private:
     server::ServiceOptions WithSimulatedClock(server::ServiceOptions service);
 
     const int framesPerSecond;
+    int framesPerDelivery = 1;
+    long long framesRun = 0;
     std::optional<TemporaryFolder> temporaryFolder;
     const std::string dataFolder;
     HeadlessHost host;

@@ -9,8 +9,9 @@ public:
     Carried(Line& line, std::unique_ptr<backend::Transport> transport) : line(line), transport(std::move(transport)) {}
 
     backend::WireReply Exchange(const backend::WireRequest& request) override {
-        if (!line.Passes(request)) return {};
+        if (!line.Passes(line.filter, request)) return {};
         backend::WireReply reply = transport->Exchange(request);
+        if (!line.Passes(line.replyFilter, request)) return {};
         if (request.path.starts_with("/Client/LoginWith")) line.NoteLogin(reply);
         return reply;
     }
@@ -31,14 +32,19 @@ void Line::SetFilter(Filter value) {
     filter = std::move(value);
 }
 
+void Line::SetReplyFilter(Filter value) {
+    const std::lock_guard lock(mutex);
+    replyFilter = std::move(value);
+}
+
 backend::LoginResult Line::LastLogin() const {
     const std::lock_guard lock(mutex);
     return lastLogin;
 }
 
-bool Line::Passes(const backend::WireRequest& request) const {
+bool Line::Passes(const Filter& gate, const backend::WireRequest& request) const {
     const std::lock_guard lock(mutex);
-    return !filter || filter(request);
+    return !gate || gate(request);
 }
 
 void Line::NoteLogin(const backend::WireReply& reply) {

@@ -19,17 +19,20 @@ public:
     std::unique_ptr<backend::Transport> Carry(std::unique_ptr<backend::Transport> transport);
     // An empty filter passes everything.
     void SetFilter(Filter value);
+    // The same for the way back: the backend serves the request, but its reply may be lost.
+    void SetReplyFilter(Filter value);
     // Empty before the first.
     backend::LoginResult LastLogin() const;
 
 private:
     class Carried;
 
-    bool Passes(const backend::WireRequest& request) const;
+    bool Passes(const Filter& gate, const backend::WireRequest& request) const;
     void NoteLogin(const backend::WireReply& reply);
 
     mutable std::mutex mutex;
     Filter filter;
+    Filter replyFilter;
     backend::LoginResult lastLogin;
 };
 

@@ -174,11 +174,19 @@ void Puppet::Hold(const std::string& target, double seconds) {
 
 void Puppet::Type(const std::string& target, const std::string& text) {
     const Aim aim = AimAt(target);
-    const auto* field = aim.control.Get<InputField>();
-    if (!field) throw DriveError(fmt::format("\"{}\" is not a text field", target));
+    if (!aim.control.Get<InputField>()) throw DriveError(fmt::format("\"{}\" is not a text field", target));
 
     Post({Kind::PointerDown, aim.point});
     Post({Kind::PointerUp, aim.point});
+    runFrames(0);
+    TypeOver(text);
+}
+
+bool Puppet::IsTyping() { return Engine::Current().input->Focused() != nullptr; }
+
+void Puppet::TypeOver(const std::string& text) {
+    const InputField* field = Engine::Current().input->Focused();
+    if (!field) throw DriveError("no text field has the keyboard");
     Post({.kind = Kind::KeyDown, .key = Key::End});
     for (size_t i = CountCharacters(field->GetText()); i > 0; --i) Post({.kind = Kind::KeyDown, .key = Key::Backspace});
     Post({.kind = Kind::Text, .text = text});

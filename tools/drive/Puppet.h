@@ -38,6 +38,9 @@ public:
     void Hold(const std::string& target, double seconds);
     // Replaces what the field holds.
     void Type(const std::string& target, const std::string& text);
+    // The same for the field that has the keyboard.
+    void TypeOver(const std::string& text);
+    static bool IsTyping();
     void Back();
 
     // Every text on show, scrolled-off rows included, without colour tags.

@@ -1,0 +1,219 @@
+// A player who does anything at all, on a phone and a network that fail at any moment. A seed replays exactly:
+// TARNWICK_RANDOM_SEED chooses it, TARNWICK_RANDOM_ACTIONS how long to play, and TARNWICK_RANDOM_TRACE prints each action.
+
+#include <fmt/core.h>
+
+#include <cmath>
+#include <deque>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "base/Numbers.h"
+#include "game/core/startup/LoadingScreen.h"
+#include "play/Scenario.h"
+
+namespace tarnwick {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+enum class Beginning { NewAccount, LateGame, DamagedSave };
+
+constexpr const char* kTyped[] = {"1",    "0",     "250",          "99999999999999999999", "-5",
+                                  "1e308", "nan",   "",             "Rowan",                "hunter2hunter2",
+                                  "a@b.co", "Ωmega 龍", "<color=#ff0000>x", "The Order of the Very Long Name Indeed"};
+
+int FromEnvironment(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return text ? ParseInt(text).value() : fallback;
+}
+
+class RandomPlay : public Scenario, public testing::WithParamInterface<std::tuple<Beginning, int>> {
+protected:
+    RandomPlay() {
+        options.host.seed = seed;
+        options.host.pixels = {400, static_cast<float>(640 + Below(261))};
+        options.framesPerSecond = 10;
+    }
+
+    void Begin() {
+        const Beginning beginning = std::get<0>(GetParam());
+        if (beginning == Beginning::NewAccount) return Launch();
+        StartWithDocument(ReadFile(AssetPath("fixtures/late-game.json")).value());
+        if (beginning == Beginning::LateGame) return;
+
+        Json save = Json::parse(WritePlayer(Live()));
+        Damage(save);
+        for (const char* key : {"appVersion", "maintenanceLevel", "introductionFinished"}) {
+            save[key] = Json::parse(WritePlayer(Live()))[key];
+        }
+        StartWithDocument(save.dump());
+    }
+
+    void Act() {
+        struct Move {
+            int weight;
+            void (RandomPlay::*make)();
+        };
+        static constexpr Move kMoves[] = {{900, &RandomPlay::Touch},        {70, &RandomPlay::Linger},
+                                          {4, &RandomPlay::PressBack},      {8, &RandomPlay::Leave},
+                                          {2, &RandomPlay::EndTheApp},      {6, &RandomPlay::ChangeTheNetwork},
+                                          {10, &RandomPlay::MendTheNetwork}};
+        if (Phone().HasQuit()) return EndTheApp();
+        int roll = Below(1000);
+        for (const Move& move : kMoves) {
+            if ((roll -= move.weight) < 0) return (this->*move.make)();
+        }
+    }
+
+    void CheckCounts() {
+        if (Phone().HasQuit() || LoadingScreen::instance->object.IsActive()) return;
+        for (const auto& [id, count] : Live().inventory) {
+            ASSERT_TRUE(std::isfinite(count) && count >= 0) << "item " << id << ": " << count;
+        }
+    }
+
+    std::string History() const {
+        std::string text = fmt::format("seed {}, after:", seed);
+        for (const std::string& line : history) text += "\n  " + line;
+        return text;
+    }
+
+private:
+    int Below(size_t count) { return static_cast<int>(dice() % count); }
+    template <class T>
+    T OneOf(std::initializer_list<T> choices) {
+        return choices.begin()[Below(choices.size())];
+    }
+
+    void Note(std::string action) {
+        if (tracing) fmt::print(stderr, "{}\n", action);
+        history.push_back(std::move(action));
+        if (history.size() > 25) history.pop_front();
+    }
+
+    // Keeps the document readable, since one that is not is never played, but gives it values that no game wrote.
+    void Damage(Json& value) {
+        if (value.is_structured()) {
+            if (value.is_array() && !value.empty() && Below(25) == 0) value.erase(Below(value.size()));
+            for (Json& inner : value) Damage(inner);
+        } else if (Below(20) != 0) {
+            return;
+        } else if (value.is_string()) {
+            value = OneOf<const char*>({"", "-1", "0", "999999", "12+99", "2147483647", "12/31/9999 23:59:59", "NaN"});
+        } else if (value.is_number()) {
+            value = OneOf({0, -1, -2147483647, 2147483647, 1000000});
+        } else if (value.is_boolean()) {
+            value = !value.get<bool>();
+        }
+    }
+
+    std::vector<Puppet::ControlInfo> AwaitSomethingToTap() {
+        constexpr int kPatienceSeconds = 30;
+        for (int waited = 0; waited < kPatienceSeconds && !Phone().HasQuit(); ++waited) {
+            if (auto controls = Puppet::Controls(); !controls.empty()) return controls;
+            Wait(1);
+        }
+        if (!Phone().HasQuit()) ADD_FAILURE() << "Nothing to tap. On show: " << testing::PrintToString(Texts());
+        return {};
+    }
+
+    void Touch() {
+        // First a kind of control and then one of that kind, or the hundreds of tiles would crowd out all else.
+        std::map<std::string, std::vector<std::string>> kinds;
+        for (const Puppet::ControlInfo& control : AwaitSomethingToTap()) {
+            const std::string name = control.path.substr(control.path.rfind('/') + 1);
+            const bool namedAfterItem = name[0] >= 'A' && name[0] <= 'Z';
+            kinds[namedAfterItem ? "" : name.substr(0, name.find('['))].push_back("#" + control.path);
+        }
+        if (kinds.empty()) return;
+        const auto& paths = std::next(kinds.begin(), Below(kinds.size()))->second;
+        const std::string target = paths[Below(paths.size())];
+
+        const bool held = Below(40) == 0;
+        Note((held ? "hold " : "tap ") + target);
+        Hold(target, held ? 1.5 : 0);
+        if (Phone().HasQuit() || !Puppet::IsTyping()) return;
+        const std::string typed = kTyped[Below(std::size(kTyped))];
+        Note("type " + typed);
+        Phone().Hand().TypeOver(typed);
+    }
+
+    void Linger() {
+        const double seconds = OneOf({0.5, 1.0, 1.0, 2.0, 5.0, 12.0, 65.0});
+        Note(fmt::format("wait {}", seconds));
+        Wait(seconds);
+    }
+
+    void PressBack() {
+        Note("back");
+        Back();
+    }
+
+    double Absence() { return OneOf({0.0, 5.0, 59.0, 90.0, kHour, 9 * kHour, kDay, 8 * kDay, 45 * kDay}); }
+
+    void Leave() {
+        const double seconds = Absence();
+        Note(fmt::format("away {}", seconds));
+        Phone().Away(seconds);
+    }
+
+    // What the backend holds must load, and the next start must have at least that.
+    void EndTheApp() {
+        const bool killed = Below(2) == 0;
+        const double seconds = Absence();
+        Note(fmt::format("{} {}", killed ? "kill" : "restart", seconds));
+        if (!killed) Phone().Close();
+        const std::string account = AccountId();
+        const std::optional<std::string> document = Phone().Stored("SaveData");
+        const std::optional<Player> stored = document ? ReadPlayer(*document) : Player();
+        ASSERT_TRUE(stored) << "The stored save does not load: " << *document;
+
+        Kill(seconds);
+        if (!document || !IsPlaying() || AccountId() != account) return;
+        for (const auto tally : {&Player::goldAcquired, &Player::monstersKilled, &Player::itemsSold, &Player::prestiges}) {
+            EXPECT_GE(Live().*tally, (*stored).*tally);
+        }
+    }
+
+    void ChangeTheNetwork() {
+        const unsigned lostInTen = OneOf({1, 3, 10});
+        const auto flaky = [=, luck = std::minstd_rand(dice())](const backend::WireRequest&) mutable {
+            return luck() % 10 >= lostInTen;
+        };
+        const int trouble = Below(3);
+        Note(fmt::format("network trouble {}, {} in ten", trouble, lostInTen));
+        if (trouble == 0) Phone().FilterNetwork(flaky);
+        if (trouble == 1) Phone().FilterReplies(flaky);
+        if (trouble == 2) Phone().SlowReplies(2 * static_cast<int>(lostInTen));
+    }
+
+    void MendTheNetwork() {
+        Note("network mended");
+        Phone().FilterNetwork({});
+        Phone().FilterReplies({});
+        Phone().SlowReplies(1);
+    }
+
+    const int seed = FromEnvironment("TARNWICK_RANDOM_SEED", 0) + std::get<1>(GetParam());
+    const bool tracing = FromEnvironment("TARNWICK_RANDOM_TRACE", 0);
+    std::mt19937 dice{static_cast<unsigned>(seed)};
+    std::deque<std::string> history;
+};
+
+TEST_P(RandomPlay, NeverCrashesStrandsThePlayerOrLosesASave) {
+    Begin();
+    for (int left = FromEnvironment("TARNWICK_RANDOM_ACTIONS", 1000); left > 0; --left) {
+        EXPECT_NO_THROW(Act());
+        CheckCounts();
+        ASSERT_FALSE(HasFailure()) << History();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay,
+                         testing::Combine(testing::Values(Beginning::NewAccount, Beginning::LateGame, Beginning::DamagedSave),
+                                          testing::Values(0, 1)));
+
+}  // namespace
+}  // namespace tarnwick

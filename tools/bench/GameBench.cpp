@@ -1,0 +1,112 @@
+#include "bench/GameBench.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "bench/Measuring.h"
+#include "engine/scene/Engine.h"
+#include "game/core/player/PlayerManager.h"
+#include "game/core/startup/GameManager.h"
+#include "game/core/startup/LoadingScreen.h"
+
+namespace tarnwick::bench {
+namespace {
+
+constexpr int kFrameRate = 60;
+constexpr int kFramesMeasured = 120 * kFrameRate;
+constexpr int kRepeats = 9;
+// A day at the full rate would take minutes and show nothing more.
+constexpr int kDayFrameRate = 2;
+constexpr double kHour = DateTime::kSecondsPerHour;
+
+void Require(bool holds, const char* what) {
+    if (!holds) throw DriveError(what);
+}
+
+}  // namespace
+
+GameBench::GameBench() : save(ReadFile(AssetPath("fixtures/late-game.json")).value()) {}
+
+void GameBench::Open(int framesPerSecond) {
+    phone.reset();
+    phone.emplace(Driver::Options{.framesPerSecond = framesPerSecond});
+    phone->InstallSave(save);
+    phone->Launch();
+    while (phone->Wait(0), LoadingScreen::instance->object.IsActive()) {}
+}
+
+void GameBench::StartFight() {
+}
+
+double GameBench::MeasureStart() {
+    const TemporaryFolder data;
+    Driver({.dataFolder = data.Path()}).InstallSave(save);
+
+    // The tap succeeds only once the overlay is gone.
+    const std::string command = fmt::format(R"(printf '["wait",0.25]\n["tap","#nextSkillButton"]\n' | '{}' --data '{}')",
+                                            AssetPath("../bin/tarnwick-drive"), data.Path());
+    std::vector<double> samples;
+    for (int run = 0; run < kRepeats; ++run) {
+        FILE* answers = nullptr;
+        char line[256] = "";
+        samples.push_back(Milliseconds([&] {
+            answers = popen(command.c_str(), "r");
+            Require(answers && std::fgets(line, sizeof line, answers), "the driver did not start");
+        }));
+        const bool playable = std::fgets(line, sizeof line, answers) && std::string_view(line).starts_with("{\"ok\":true");
+        pclose(answers);
+        Require(playable, "the game was not playable in time");
+    }
+    return Percentile(samples, 0.5);
+}
+
+FrameCost GameBench::MeasureFrames() {
+    Open(kFrameRate);
+    StartFight();
+    std::vector<double> samples;
+    for (int frame = 0; frame < kFramesMeasured; ++frame) samples.push_back(Milliseconds([&] { phone->Wait(0); }));
+    return {Mean(samples), Percentile(samples, 0.99)};
+}
+
+int GameBench::MeasureDrawCalls() {
+    int most = 0;
+    const auto draw = [&] {
+        phone->GetEngine().Draw();
+        most = std::max(most, phone->GetEngine().DrawCalls());
+    };
+    draw();
+    Open(kFrameRate);
+    phone->GetHost().Resize({800, 1800});
+    for (const char* tab : {"#skillMenuButton", "#heroTab", "#inventoryTab", "#armoryTab", "#missionsTab",
+                            "#achievementsTab", "#storeTab", "#guildTab"}) {
+        phone->Hand().Tap(tab);
+        phone->Wait(1.5);
+        draw();
+    }
+    return most;
+}
+
+double GameBench::MeasureCatchUp() {
+    std::vector<double> samples;
+    for (int run = 0; run < kRepeats; ++run) {
+        Open(kFrameRate);
+        Player& player = PlayerManager::instance->player;
+        player.saveTime = GameManager::instance->GetUtcNow().AddDays(-365).ToString();
+        for (const auto& [key, end] : decltype(player.timers)(player.timers)) player.timers[key] = player.saveTime;
+        samples.push_back(Milliseconds([] { PlayerManager::instance->StartPlayer(); }));
+    }
+    return Percentile(samples, 0.5);
+}
+
+double GameBench::MeasureGrowth() {
+    Open(kDayFrameRate);
+    StartFight();
+    phone->Wait(kHour);
+    const double afterFirstHour = ResidentMemory();
+    phone->Wait(23 * kHour);
+    return ResidentMemory() - afterFirstHour;
+}
+
+}  // namespace tarnwick::bench
