@@ -1,5 +1,6 @@
 // A player who does anything at all, on a phone and a network that fail at any moment. A seed replays exactly:
-// TARNWICK_RANDOM_SEED chooses it, TARNWICK_RANDOM_ACTIONS how long to play, and TARNWICK_RANDOM_TRACE prints each action.
+// TARNWICK_RANDOM_SEED chooses it, TARNWICK_RANDOM_ACTIONS how long to play, and TARNWICK_RANDOM_TRACE prints each
+// action.
 
 #include <fmt/core.h>
 
@@ -20,9 +21,20 @@ using Json = nlohmann::ordered_json;
 
 enum class Beginning { NewAccount, LateGame, DamagedSave };
 
-constexpr const char* kTyped[] = {"1",    "0",     "250",          "99999999999999999999", "-5",
-                                  "1e308", "nan",   "",             "Rowan",                "hunter2hunter2",
-                                  "a@b.co", "Ωmega 龍", "<color=#ff0000>x", "The Order of the Very Long Name Indeed"};
+constexpr const char* kTyped[] = {"1",
+                                  "0",
+                                  "250",
+                                  "99999999999999999999",
+                                  "-5",
+                                  "1e308",
+                                  "nan",
+                                  "",
+                                  "Rowan",
+                                  "hunter2hunter2",
+                                  "a@b.co",
+                                  "Ωmega 龍",
+                                  "<color=#ff0000>x",
+                                  "The Order of the Very Long Name Indeed"};
 
 int FromEnvironment(const char* name, int fallback) {
     const char* text = std::getenv(name);
@@ -172,7 +184,8 @@ private:
 
         Kill(seconds);
         if (!document || !IsPlaying() || AccountId() != account) return;
-        for (const auto tally : {&Player::goldAcquired, &Player::monstersKilled, &Player::itemsSold, &Player::prestiges}) {
+        for (const auto tally :
+             {&Player::goldAcquired, &Player::monstersKilled, &Player::itemsSold, &Player::prestiges}) {
             EXPECT_GE(Live().*tally, (*stored).*tally);
         }
     }
@@ -212,7 +225,8 @@ TEST_P(RandomPlay, NeverCrashesStrandsThePlayerOrLosesASave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay,
-                         testing::Combine(testing::Values(Beginning::NewAccount, Beginning::LateGame, Beginning::DamagedSave),
+                         testing::Combine(testing::Values(Beginning::NewAccount, Beginning::LateGame,
+                                                          Beginning::DamagedSave),
                                           testing::Values(0, 1)));
 
 }  // namespace

@@ -19,6 +19,7 @@ constexpr int kFramesMeasured = 120 * kFrameRate;
 constexpr int kRepeats = 9;
 // A day at the full rate would take minutes and show nothing more.
 constexpr int kDayFrameRate = 2;
+constexpr double kMinute = DateTime::kSecondsPerMinute;
 constexpr double kHour = DateTime::kSecondsPerHour;
 
 void Require(bool holds, const char* what) {
@@ -34,10 +35,25 @@ void GameBench::Open(int framesPerSecond) {
     phone.emplace(Driver::Options{.framesPerSecond = framesPerSecond});
     phone->InstallSave(save);
     phone->Launch();
-    while (phone->Wait(0), LoadingScreen::instance->object.IsActive()) {}
+    while (phone->Wait(0), LoadingScreen::instance->object.IsActive()) {
+    }
 }
 
 void GameBench::StartFight() {
+    Player& player = PlayerManager::instance->player;
+    player.currentHp = player.maxHp;
+    phone->Hand().Tap("#previousSkillButton");
+    phone->Hand().Tap("Fight!");
+    Fight(5);
+}
+
+// An endless stage outgrows any hero, so this one is shielded.
+void GameBench::Fight(double seconds) {
+    for (double left = seconds; left > 0; left -= kMinute) {
+        PlayerManager::instance->player.shieldHp = 1'000'000'000;
+        phone->Wait(std::min(left, kMinute));
+    }
+    Require(PlayerManager::instance->inCombat, "the fight has ended");
 }
 
 double GameBench::MeasureStart() {
@@ -45,8 +61,9 @@ double GameBench::MeasureStart() {
     Driver({.dataFolder = data.Path()}).InstallSave(save);
 
     // The tap succeeds only once the overlay is gone.
-    const std::string command = fmt::format(R"(printf '["wait",0.25]\n["tap","#nextSkillButton"]\n' | '{}' --data '{}')",
-                                            AssetPath("../bin/tarnwick-drive"), data.Path());
+    const std::string command =
+        fmt::format(R"(printf '["wait",0.25]\n["tap","#nextSkillButton"]\n' | '{}' --data '{}')",
+                    AssetPath("../bin/tarnwick-drive"), data.Path());
     std::vector<double> samples;
     for (int run = 0; run < kRepeats; ++run) {
         FILE* answers = nullptr;
@@ -55,7 +72,8 @@ double GameBench::MeasureStart() {
             answers = popen(command.c_str(), "r");
             Require(answers && std::fgets(line, sizeof line, answers), "the driver did not start");
         }));
-        const bool playable = std::fgets(line, sizeof line, answers) && std::string_view(line).starts_with("{\"ok\":true");
+        const bool playable =
+            std::fgets(line, sizeof line, answers) && std::string_view(line).starts_with("{\"ok\":true");
         pclose(answers);
         Require(playable, "the game was not playable in time");
     }
@@ -103,9 +121,9 @@ double GameBench::MeasureCatchUp() {
 double GameBench::MeasureGrowth() {
     Open(kDayFrameRate);
     StartFight();
-    phone->Wait(kHour);
+    Fight(kHour);
     const double afterFirstHour = ResidentMemory();
-    phone->Wait(23 * kHour);
+    Fight(23 * kHour);
     return ResidentMemory() - afterFirstHour;
 }
 

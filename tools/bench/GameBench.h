@@ -28,6 +28,7 @@ public:
 private:
     void Open(int framesPerSecond);
     void StartFight();
+    void Fight(double seconds);
 
     const std::string save;
     std::optional<Driver> phone;
