@@ -19,4 +19,13 @@ decltype(auto) Pick(const List& list) {
     return list[Range(0, static_cast<int>(list.size()))];
 }
 
+// The same, and removes it from the list.
+template <class List>
+auto Take(List& list) {
+    const auto pick = list.begin() + Range(0, static_cast<int>(list.size()));
+    auto taken = *pick;
+    list.erase(pick);
+    return taken;
+}
+
 }  // namespace tarnwick::Random

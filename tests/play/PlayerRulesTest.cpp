@@ -81,6 +81,7 @@ TEST_F(PlayerRules, ExperienceStopsAtTheCapsAndHeroLevelsPayPrisms) {
     const GameSettings& caps = GameSettings::Get();
     record.miningXp = Formulas::GetXpRequiredForSkillLevel(caps.maxSkillLevel);
     Start();
+    Wait(5);  // Until the achievement's banner has gone.
     EXPECT_FALSE(Rules().AddExp(Skills::Mining, record.miningXp));
     EXPECT_EQ(Live().miningXp, record.miningXp);
     EXPECT_FALSE(Rules().AddExp(Skills::Fishing, 79));

@@ -19,6 +19,7 @@
 #include "game/ui/windows/MainWindow.h"
 #include "game/ui/windows/TabBar.h"
 #include "game/ui/windows/TabbedWindowSkills.h"
+#include "game/progression/challenges/ChallengeManager.h"
 
 namespace tarnwick {
 namespace {
@@ -128,6 +129,8 @@ void CombatManager::HandleMonsterDeath(const Enemy& monster) {
 void CombatManager::CountKill(bool boss) {
     Player& player = PlayerManager::instance->player;
     ++(boss ? player.bossesKilled : player.monstersKilled);
+    using Type = Challenge::ChallengeType;
+    ChallengeManager::instance->RewardProgress(boss ? Type::Kill_BOSSES : Type::KILL_MONSTERS, 1);
 }
 
 void CombatManager::HandleCombatEnd(bool leftEarly) {

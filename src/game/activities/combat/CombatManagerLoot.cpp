@@ -24,7 +24,6 @@ namespace {
 
 // In percent, indexed by the group's type.
 constexpr int kEventCurrencyChance[] = {10, 100, 0};
-constexpr double kMaxDailyEventCurrency = 100;
 constexpr int kBossLevelsPerGuildCoin = 10;
 // Indexed by the guild boss's difficulty.
 constexpr int kGuildCoinBonus[] = {5, 3, 1};
@@ -90,7 +89,7 @@ void CombatManager::RollEventCurrency(bool includePermanentItems) {
     const bool drops = Random::Range(0, 100) < kEventCurrencyChance[static_cast<int>(GroupType())];
     const Item* currency = EventManager::GetCurrentActiveEventCurrency();
     double& earnedToday = PlayerManager::instance->player.dailyEventCurrencyEarned;
-    if (!drops || !currency || !includePermanentItems || earnedToday >= kMaxDailyEventCurrency) return;
+    if (!drops || !currency || !includePermanentItems || earnedToday >= EventManager::kDailyCurrency) return;
     LootItem(*currency, 1);
     ++earnedToday;
 }

@@ -2,7 +2,7 @@
 
 #include "game/activities/combat/StageObject.h"
 #include "game/core/AppSettings.h"
-#include "game/core/player/PlayerManager.h"
+#include "game/progression/rewards/AdManager.h"
 #include "game/ui/sound/SoundManager.h"
 
 namespace tarnwick {
@@ -23,15 +23,19 @@ void HealthWarningMenu::ShowScreen(bool state, StageObject* stage) {
     SoundManager::instance->PlayMenuCloseSound();
 }
 
+void HealthWarningMenu::UpdateView() {
+    const bool ready = AdManager::instance->adLoaded;
+    viewAdButton.SetInteractable(ready);
+    viewAdButton.SetText(ready ? "View Ad to Heal!" : "Loading Ad...");
+}
+
 void HealthWarningMenu::EnterAnyway() {
     stageObject->LoadFight();
     ShowScreen(false);
 }
 
 void HealthWarningMenu::ShowAd() {
-    Player& player = PlayerManager::instance->player;
-    SoundManager::instance->PlayEatSound();
-    player.currentHp = player.maxHp;
+    AdManager::instance->ShowHealthRewardedVideo();
     ShowScreen(false);
 }
 

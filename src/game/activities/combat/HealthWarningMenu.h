@@ -14,6 +14,7 @@ public:
 
 private:
     void Awake() override;
+    void UpdateView() override;
     void EnterAnyway();
     void ShowAd();
 

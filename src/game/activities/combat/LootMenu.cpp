@@ -12,6 +12,7 @@
 #include "game/hero/items/ItemObject.h"
 #include "game/ui/feedback/Formatter.h"
 #include "game/ui/sound/SoundManager.h"
+#include "game/progression/rewards/AdManager.h"
 
 namespace tarnwick {
 namespace {
@@ -34,7 +35,7 @@ REGISTER_COMPONENT(LootMenu);
 
 void LootMenu::Awake() {
     claimLootButton.OnClick(this, &LootMenu::CloseMenu);
-    viewAdButton.OnClick(this, &LootMenu::DoubleLoot);
+    viewAdButton.OnClick(this, [] { AdManager::instance->ShowDoubleLootRewardedVideo(); });
     bossRushButton.OnClick(this, &LootMenu::HandleBossRushButton);
 }
 
@@ -77,8 +78,7 @@ void LootMenu::RefreshItemObjects() {
 }
 
 void LootMenu::UpdateView() {
-    viewAdButton.SetInteractable(!doubled);
-    viewAdButton.SetText(doubled ? "Doubled!" : "View Ad to\nDouble!");
+    AdManager::instance->PresentDoubling(viewAdButton, doubled);
     if (!bossRushButton.IsActive()) return;
     bossRushButton.SetInteractable(CanRushBoss());
     tokenCountText.SetText("x" + NumberText(TokensHeld()));

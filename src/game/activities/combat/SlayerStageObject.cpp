@@ -1,12 +1,14 @@
 #include "game/activities/combat/UnlockableStageObject.h"
 #include "game/activities/skilling/AutoHarvestToggle.h"
 #include "game/core/player/PlayerManager.h"
+#include "game/progression/store/PurchaseMenu.h"
 
 namespace tarnwick {
 
 // The card of an endless stage, with its auto-tapper.
 class SlayerStageObject : public UnlockableStageObject {
     bool AutoToggleUsable() const override { return PlayerManager::instance->player.introductionFinished; }
+    void ExplainLockedAuto() override { PurchaseMenu::instance->ShowAutoPurchase(stage); }
 
     void UpdateView() override {
         UnlockableStageObject::UpdateView();

@@ -34,6 +34,7 @@ public:
     // Drops the running cycle.
     void ResetObject();
     void RefreshObject() { SetTimeToComplete(); }
+    double GetTimeToComplete() const { return timeToComplete; }
 
     // The time away (ResourceObjectYield.cpp)
     // Resumes the saved cycle, or grants what the node made meanwhile. The node does nothing until this has run once.

@@ -15,13 +15,13 @@
 #include "game/ui/feedback/Formatter.h"
 #include "game/ui/feedback/LootFloatingText.h"
 #include "game/ui/sound/SoundManager.h"
+#include "game/progression/challenges/ChallengeManager.h"
 
 namespace tarnwick {
 namespace {
 
 constexpr int kCacheOdds = 100;
 constexpr int kEventCurrencyOdds = 10000;
-constexpr int kDailyEventCurrency = 100;
 
 // The share that the enchants add to the yield of that skill. Their arithmetic is single precision.
 double EnchantShare(SkillsList::Skills skill) {
@@ -52,6 +52,7 @@ void ResourceObject::TimerFinished(const Completion& completion) {
 
     const double experience = ExperienceFor(completion);
     const double added = manager.AddItem(*item, YieldFor(completion));
+    ChallengeManager::instance->RewardProgress(Challenge::ChallengeType::COLLECTION, item->itemId, SaturateToInt(added));
     if (object.IsShown()) lootFloatingText.PlayAnimation(Formatter::FormatNumber(added), *item, {}, false);
     manager.AddExp(item->skill, experience);
     manager.AddPlayerXp(item->GetExperience() * completion.rewardMultiplier);
@@ -94,7 +95,7 @@ void ResourceObject::RollEventCurrency() {
     if (Random::Range(0, kEventCurrencyOdds) != 0) return;
     PlayerManager& manager = *PlayerManager::instance;
     const Item* currency = EventManager::GetCurrentActiveEventCurrency();
-    if (!currency || manager.player.dailyEventCurrencyEarned >= kDailyEventCurrency) return;
+    if (!currency || manager.player.dailyEventCurrencyEarned >= EventManager::kDailyCurrency) return;
     manager.AddItem(*currency, 1);
     ++manager.player.dailyEventCurrencyEarned;
 }

@@ -87,7 +87,10 @@ double Item::GetUniqueAmount() const {
     return uniqueAmount;
 }
 
-bool Item::IsUniqueCapped() const { return PlayerManager::instance->GetItemCount(*this) >= GetUniqueAmount(); }
+bool Item::IsUniqueCapped() const {
+    const double cap = GetUniqueAmount();
+    return cap > kNoCap && PlayerManager::instance->GetItemCount(*this) >= cap;
+}
 
 double Item::GetPersistentAmount() const {
     if (itemType != ItemType::CapeShardRecipe) return persistentAmount;

@@ -8,7 +8,6 @@ namespace tarnwick {
 
 namespace {
 
-constexpr std::string_view kTreeNames[] = {"Skiller", "Merchant", "Combatant", "Tamer"};
 constexpr std::string_view kEnchantTypeNames[] = {"Armor", "Weapon"};
 
 Enchant ReadEnchant(const ContentEntry& entry, const ItemDatabase& items) {
@@ -102,7 +101,7 @@ void ItemDatabase::LoadEnchants() {
 
 void ItemDatabase::LoadTalents() {
     ReadContent("Talents", "tree", [this](const ContentEntry& treeEntry) {
-        const auto tree = treeEntry.Choice<Talent::Tree>("name", kTreeNames);
+        const auto tree = treeEntry.Choice<Talent::Tree>("name", Talent::kTreeNames);
         for (const ContentEntry& entry : treeEntry.Entries("talent")) {
             talentList.push_back(&talents.Add(entry.Text("id"), ReadTalent(entry, tree, talentList), entry));
         }

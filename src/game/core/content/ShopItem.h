@@ -6,6 +6,7 @@
 
 namespace tarnwick {
 
+class Object;
 struct Enchant;
 struct Item;
 struct Pet;
@@ -15,6 +16,25 @@ struct ShopItem {
     enum class PurchaseSection { Item, Upgrade, PrestigeUpgrade, Enchant, PetSkin };
 
     static constexpr double kNoLimit = -1;
+
+    // The rules live in progression/store/.
+
+    // Pricing and describing (ShopItemPrice.cpp)
+    // Brings the price, and a gold exchange's quantity, up to date with the record.
+    void Refresh();
+    // Of an item: grown by what is held or was bought today, less the talent's discount, for the whole quantity.
+    double GetPrice() const;
+    bool CanEditQuantity() const;
+    // Nothing more of it can be had, for today or for good.
+    bool IsSoldOut() const;
+    bool CanAfford() const;
+    bool IsPetMedal() const;
+    std::string GetTitle() const;
+    std::string GetDescription() const;
+
+    // Buying (ShopItemPurchase.cpp). The amount rises from the button, when there is one.
+    void PurchaseItem(Object* button) const;
+    void HandlePurchaseItem() const;
 
     // Presentation. The tile stands on the store's tab `tab`, under the heading `shelf`.
     std::string name;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/graphics/Sprite.h"
@@ -10,6 +11,7 @@ namespace tarnwick {
 // A permanent bonus bought rank by rank with talent prisms. Each rule that it affects reads the rank by id.
 struct Talent {
     enum class Tree { SKILLER, MERCHANT, COMBATANT, TAMER };
+    static constexpr std::string_view kTreeNames[] = {"Skiller", "Merchant", "Combatant", "Tamer"};
 
     // Ids
     static constexpr const char* NodeRush = "0";

@@ -3,6 +3,9 @@
 #include "game/core/content/PetDatabase.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/core/startup/GameManager.h"
+#include "game/progression/challenges/ChallengeManager.h"
+#include "game/progression/rewards/SpinManager.h"
+#include "game/core/save/SaveManager.h"
 
 namespace tarnwick {
 namespace {
@@ -21,18 +24,15 @@ bool IsAnotherDay(DateTime lastReset, DateTime now) {
 
 std::vector<std::string> DrawDistinct(std::vector<std::string> candidates, int count) {
     std::vector<std::string> drawn;
-    while (!candidates.empty() && std::ssize(drawn) < count) {
-        const auto pick = candidates.begin() + Random::Range(0, static_cast<int>(candidates.size()));
-        drawn.push_back(*pick);
-        candidates.erase(pick);
-    }
+    while (!candidates.empty() && std::ssize(drawn) < count) drawn.push_back(Random::Take(candidates));
     return drawn;
 }
 
 }  // namespace
 
 void PlayerManager::CheckDailyCycle() {
-    if (!initialized) return;
+    // A record that is still being loaded has not been migrated or repaired yet.
+    if (!initialized || SaveManager::instance->IsLoading()) return;
     if (IsAnotherDay(GameManager::Parse(player.dailyCycle), GameManager::instance->GetUtcNow())) CheckDailies();
 }
 
@@ -44,7 +44,7 @@ void PlayerManager::CheckDailies() {
     if (GameManager::Parse(player.dailyCycle) == DateTime::Min()) player.dailyCycle = now.ToString();
     const DateTime lastReset = GameManager::Parse(player.dailyCycle);
     if (!GameManager::DatesInSameWeek(lastReset, now)) player.guildBossFightsWeekly = 0;
-    if (!IsAnotherDay(lastReset, now)) return;
+    if (!IsAnotherDay(lastReset, now)) return ChallengeManager::instance->SetChallenges();
 
     player.dailyCycle = now.ToString();
     StartNewDay();
@@ -59,6 +59,8 @@ void PlayerManager::StartNewDay() {
     player.spins = 1;
     player.dailySpinsEarned = 0;
     player.dailySpinsPurchased = 0;
+    ChallengeManager::instance->GenerateNewChallenges();
+    SpinManager::instance->GenerateNewSpins();
 }
 
 void PlayerManager::GenerateNewDailyEnchants() {

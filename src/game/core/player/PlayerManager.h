@@ -235,6 +235,7 @@ public:
 
 private:
     void Update() override { CheckDailyCycle(); }
+    void CatchUp();
     void UpdateLoop();
     void UpdateTimerReduction();
 

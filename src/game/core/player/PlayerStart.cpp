@@ -16,6 +16,10 @@
 #include "game/hero/equipment/EquipmentMenu.h"
 #include "game/hero/items/ItemMenu.h"
 #include "game/hero/look/CustomizationScreen.h"
+#include "game/progression/challenges/ChallengeManager.h"
+#include "game/progression/rewards/SpinManager.h"
+#include "game/progression/rewards/AwayMenu.h"
+#include "game/progression/prestige/PrestigeManager.h"
 
 namespace tarnwick {
 namespace {
@@ -45,19 +49,30 @@ void PlayerManager::StartPlayer() {
     UpdateAllInformation();
     if (!PetDatabase::instance->GetPetById(player.activePet)) player.activePet.clear();
 
-    SetSkillElements();
+    CatchUp();
     ValidateMissionLists();
     InventoryMenu::instance->UpdateKeepToggles();
     ArmoryMenu::instance->UpdateKeepToggles();
     CustomizationScreen::instance->ShowScreen(!player.createdCharacter, false);
     if (player.createdCharacter) EquipmentMenu::instance->LoadPlayerAvatar();
     BattleArea::instance->StartWeather(player.activeWeather);
+    SpinManager::instance->LoadSpins();
+    PrestigeManager::ValidateLevels();
     ApplyPetSkins();
     CheckDailies();
 
     if (initialized) return;
     initialized = true;
     InvokeRepeating(&PlayerManager::UpdateLoop, 0, 1);
+}
+
+void PlayerManager::CatchUp() {
+    const StringDoubleDictionary oldItems = player.inventory;
+    ChallengeManager::instance->LoadChallenges();
+    SetSkillElements();
+    // Only now, so that the nodes catch up with the boosters that were still running when the player left.
+    UpdateBoosts(SaturateToInt(GetTimeOffline()));
+    AwayMenu::instance->Initialize(oldItems);
 }
 
 void PlayerManager::UpdateAllInformation() {
@@ -86,9 +101,6 @@ void PlayerManager::SetSkillElements() {
     // Nodes that make an input catch up before those that use it.
     std::ranges::stable_sort(nodes, {}, [](const ResourceObject* node) { return node->GetItem().weight; });
     for (ResourceObject* node : nodes) node->GetSavedTimer();
-
-    // Last, so that the nodes catch up with the boosters that were still running when the player left.
-    UpdateBoosts(SaturateToInt(GetTimeOffline()));
 }
 
 }  // namespace tarnwick

@@ -10,6 +10,7 @@
 #include "game/core/player/PlayerManager.h"
 #include "game/ui/feedback/Formatter.h"
 #include "game/ui/prompts/InformationPrompt.h"
+#include "game/progression/achievements/Achievement.h"
 
 namespace tarnwick::MaintenanceManager {
 namespace {
@@ -25,6 +26,13 @@ std::string ItemId(const std::string& name) {
 std::string ToolId(const std::string& name) {
     const Tool* tool = ItemDatabase::instance->GetToolByName(name);
     return tool ? tool->toolId : "";
+}
+
+std::string AchievementId(const std::string& name) {
+    for (const Achievement& achievement : Achievement::LoadAll()) {
+        if (achievement.achievementName == name) return achievement.achievementId;
+    }
+    return "";
 }
 
 std::string ElementKey(const std::string& name) {
@@ -51,6 +59,7 @@ void ConvertNamesToIds(PlayerManager& manager) {
     Player& player = manager.player;
     TranslateKeys(player.inventory, ItemId);
     TranslateKeys(player.tools, ToolId);
+    TranslateKeys(player.achievements, AchievementId);
     TranslateList(player.activeAutos, ElementKey);
     TranslateList(player.unlockedAutos, ElementKey);
     TranslateList(player.unlockedElements, ElementKey);

@@ -13,6 +13,7 @@
 #include "game/core/save/SaveManager.h"
 #include "game/core/startup/GameManager.h"
 #include "game/ui/prompts/InformationPrompt.h"
+#include "game/progression/mail/MailMenu.h"
 
 namespace tarnwick {
 namespace {
@@ -48,7 +49,10 @@ void Receive(const std::string& code, int amount) {
 
 }  // namespace
 
-void SaveManager::GetNews() { Backend().Send(backend::GetTitleNewsRequest{}, {}, Bind(Errors::OnSharedError)); }
+void SaveManager::GetNews() {
+    const auto onNews = [](const backend::GetTitleNewsResult& result) { MailMenu::instance->UpdateMail(result); };
+    Backend().Send(backend::GetTitleNewsRequest{}, Bind(onNews), Bind(Errors::OnSharedError));
+}
 
 void SaveManager::GetInventory() {
     const auto onBalances = [this](const backend::GetUserInventoryResult& result) {

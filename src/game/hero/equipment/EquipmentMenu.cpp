@@ -13,6 +13,8 @@
 #include "game/ui/sound/SoundManager.h"
 #include "game/ui/windows/MainWindow.h"
 #include "game/ui/windows/TabBar.h"
+#include "game/progression/talents/TalentsMenu.h"
+#include "game/progression/mail/MailMenu.h"
 
 namespace tarnwick {
 
@@ -24,6 +26,8 @@ void EquipmentMenu::Awake() {
         CustomizationScreen::instance->ShowScreen(true, true);
         SoundManager::instance->PlayButtonSound();
     });
+    talentsButton.OnClick(this, [] { TalentsMenu::instance->ShowMenu(); });
+    mailOpenButton.OnClick(this, [] { MailMenu::instance->ShowMenu(); });
     Widget<Button>("infoButton").OnClick(this, [] {
         InformationPrompt::instance->ShowMessage(
             "You can view equipped gear, pets, stats, enchantments, and Hero level here. Leveling your Hero level "

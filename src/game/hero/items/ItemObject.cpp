@@ -14,6 +14,7 @@
 #include "game/hero/items/CardMenu.h"
 #include "game/ui/feedback/Formatter.h"
 #include "game/ui/feedback/ItemIcon.h"
+#include "game/progression/store/StoreMenu.h"
 
 namespace tarnwick {
 namespace {
@@ -74,6 +75,10 @@ void ItemObject::Present(const Item& value, bool live) {
 
 void ItemObject::Inspect() {
     if (!item || !canInspect) return;
+    if (showSellButtons && !PlayerManager::instance->inCombat) {
+        if (item == ItemDatabase::instance->gold) return StoreMenu::instance->OpenShopGoldFrame();
+        if (item == ItemDatabase::instance->platinum) return StoreMenu::instance->OpenShopPlatinumFrame();
+    }
     CardMenu::instance->ShowItemCard(*item, showSellButtons, showUseButton);
 }
 

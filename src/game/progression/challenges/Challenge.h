@@ -20,6 +20,12 @@ struct Challenge {
         USE_GUILD_ENERGY
     };
 
+    // A new one of that type, with its item and its amount drawn at random.
+    static Challenge Draw(int id, ChallengeType type);
+
+    std::string GetTitle() const;
+    bool CanClaim() const { return !claimed && currentProgress >= requiredProgress; }
+
     std::string challengeId;
     ChallengeType challengeType = ChallengeType::MAIN;
     const Item* challengeItem = nullptr;
