@@ -9,10 +9,14 @@ namespace {
 using Formulas::Month;
 
 constexpr Season kSeasons[] = {
-    {"Halloween", &GameSettings::halloween, Month::October, &ItemDatabase::candyCorn, "Happy Halloween! You can gain", "candy corn"},
-    {"Christmas", &GameSettings::christmas, Month::December, &ItemDatabase::giftBox, "Merry Christmas! You can gain", "gift boxes"},
-    {"Valentine's Day", &GameSettings::valentines, Month::February, &ItemDatabase::candyHeart, "Happy Valentine's Day! You can gain", "candy hearts"},
-    {"Easter", &GameSettings::easter, Month::April, &ItemDatabase::easterEgg, "Happy Easter! You can gain a", "Easter eggs"},
+    {"Halloween", &GameSettings::halloween, Month::October, &ItemDatabase::candyCorn, "Happy Halloween! You can gain",
+     "candy corn"},
+    {"Christmas", &GameSettings::christmas, Month::December, &ItemDatabase::giftBox, "Merry Christmas! You can gain",
+     "gift boxes"},
+    {"Valentine's Day", &GameSettings::valentines, Month::February, &ItemDatabase::candyHeart,
+     "Happy Valentine's Day! You can gain", "candy hearts"},
+    {"Easter", &GameSettings::easter, Month::April, &ItemDatabase::easterEgg, "Happy Easter! You can gain a",
+     "Easter eggs"},
 };
 
 Month CurrentMonth() { return static_cast<Month>(GameManager::instance->GetUtcNow().Month()); }

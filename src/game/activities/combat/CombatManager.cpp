@@ -14,12 +14,12 @@
 #include "game/activities/enemies/Enemy.h"
 #include "game/core/content/Talent.h"
 #include "game/core/player/PlayerManager.h"
+#include "game/progression/challenges/ChallengeManager.h"
 #include "game/ui/feedback/TransitionFader.h"
 #include "game/ui/sound/SoundManager.h"
 #include "game/ui/windows/MainWindow.h"
 #include "game/ui/windows/TabBar.h"
 #include "game/ui/windows/TabbedWindowSkills.h"
-#include "game/progression/challenges/ChallengeManager.h"
 
 namespace tarnwick {
 namespace {

@@ -10,9 +10,9 @@
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/hero/items/ItemObject.h"
+#include "game/progression/rewards/AdManager.h"
 #include "game/ui/feedback/Formatter.h"
 #include "game/ui/sound/SoundManager.h"
-#include "game/progression/rewards/AdManager.h"
 
 namespace tarnwick {
 namespace {

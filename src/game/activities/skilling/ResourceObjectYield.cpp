@@ -11,11 +11,11 @@
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/core/startup/GameManager.h"
+#include "game/progression/challenges/ChallengeManager.h"
 #include "game/progression/prestige/PrestigeManager.h"
 #include "game/ui/feedback/Formatter.h"
 #include "game/ui/feedback/LootFloatingText.h"
 #include "game/ui/sound/SoundManager.h"
-#include "game/progression/challenges/ChallengeManager.h"
 
 namespace tarnwick {
 namespace {
@@ -52,7 +52,8 @@ void ResourceObject::TimerFinished(const Completion& completion) {
 
     const double experience = ExperienceFor(completion);
     const double added = manager.AddItem(*item, YieldFor(completion));
-    ChallengeManager::instance->RewardProgress(Challenge::ChallengeType::COLLECTION, item->itemId, SaturateToInt(added));
+    ChallengeManager::instance->RewardProgress(Challenge::ChallengeType::COLLECTION, item->itemId,
+                                               SaturateToInt(added));
     if (object.IsShown()) lootFloatingText.PlayAnimation(Formatter::FormatNumber(added), *item, {}, false);
     manager.AddExp(item->skill, experience);
     manager.AddPlayerXp(item->GetExperience() * completion.rewardMultiplier);

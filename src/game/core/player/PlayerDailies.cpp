@@ -2,10 +2,10 @@
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/content/PetDatabase.h"
 #include "game/core/player/PlayerManager.h"
+#include "game/core/save/SaveManager.h"
 #include "game/core/startup/GameManager.h"
 #include "game/progression/challenges/ChallengeManager.h"
 #include "game/progression/rewards/SpinManager.h"
-#include "game/core/save/SaveManager.h"
 
 namespace tarnwick {
 namespace {

@@ -17,9 +17,9 @@
 #include "game/hero/items/ItemMenu.h"
 #include "game/hero/look/CustomizationScreen.h"
 #include "game/progression/challenges/ChallengeManager.h"
-#include "game/progression/rewards/SpinManager.h"
-#include "game/progression/rewards/AwayMenu.h"
 #include "game/progression/prestige/PrestigeManager.h"
+#include "game/progression/rewards/AwayMenu.h"
+#include "game/progression/rewards/SpinManager.h"
 
 namespace tarnwick {
 namespace {

@@ -8,9 +8,9 @@
 #include "game/core/content/PetDatabase.h"
 #include "game/core/content/StageDatabase.h"
 #include "game/core/player/PlayerManager.h"
+#include "game/progression/achievements/Achievement.h"
 #include "game/ui/feedback/Formatter.h"
 #include "game/ui/prompts/InformationPrompt.h"
-#include "game/progression/achievements/Achievement.h"
 
 namespace tarnwick::MaintenanceManager {
 namespace {

@@ -12,8 +12,8 @@
 #include "game/core/player/PlayerManager.h"
 #include "game/core/save/SaveManager.h"
 #include "game/core/startup/GameManager.h"
-#include "game/ui/prompts/InformationPrompt.h"
 #include "game/progression/mail/MailMenu.h"
+#include "game/ui/prompts/InformationPrompt.h"
 
 namespace tarnwick {
 namespace {

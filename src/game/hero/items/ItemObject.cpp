@@ -12,9 +12,9 @@
 #include "game/core/save/SaveManager.h"
 #include "game/core/startup/GameManager.h"
 #include "game/hero/items/CardMenu.h"
+#include "game/progression/store/StoreMenu.h"
 #include "game/ui/feedback/Formatter.h"
 #include "game/ui/feedback/ItemIcon.h"
-#include "game/progression/store/StoreMenu.h"
 
 namespace tarnwick {
 namespace {

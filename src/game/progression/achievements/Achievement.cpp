@@ -10,8 +10,9 @@
 namespace tarnwick {
 namespace {
 
-constexpr std::string_view kKindNames[] = {"AcquireGold",  "CompleteMissions", "EatFood",    "EquipGear",    "KillBosses",
-                                           "KillMonsters", "LevelSkills",      "LevelTools", "ObtainPearls", "SellItems"};
+constexpr std::string_view kKindNames[] = {"AcquireGold",  "CompleteMissions", "EatFood",     "EquipGear",
+                                           "KillBosses",   "KillMonsters",     "LevelSkills", "LevelTools",
+                                           "ObtainPearls", "SellItems"};
 
 bool FullSetEquipped(double tier) {
     return std::ranges::all_of(kSlotFields, [&](const SlotFields& slot) {
@@ -26,8 +27,9 @@ bool FullSetEquipped(double tier) {
 std::vector<Achievement> Achievement::LoadAll() {
     std::vector<Achievement> all;
     ReadContent("Achievements.toml", "achievement", [&](const ContentEntry& entry) {
-        all.push_back({entry.Text("id"), entry.Text("name"), entry.Text("description"), entry.Choice<Kind>("kind", kKindNames),
-                       entry.Picture("sprite"), entry.Tint("color", Color::White()), entry.Numbers("steps"), entry.Numbers("rewards")});
+        all.push_back({entry.Text("id"), entry.Text("name"), entry.Text("description"),
+                       entry.Choice<Kind>("kind", kKindNames), entry.Picture("sprite"),
+                       entry.Tint("color", Color::White()), entry.Numbers("steps"), entry.Numbers("rewards")});
         if (all.back().progressSteps.size() != kLevels || all.back().rewards.size() != kLevels) {
             entry.Fail("there must be five steps and five rewards");
         }

@@ -24,7 +24,8 @@ class AchievementMenu : public Component {
     }
 
     static void ShowInfo() {
-        InformationPrompt::instance->ShowMessage("You can earn free platinum for completing various tasks within the game.");
+        InformationPrompt::instance->ShowMessage(
+            "You can earn free platinum for completing various tasks within the game.");
     }
 
     std::vector<AchievementObject*> achievementObjects;

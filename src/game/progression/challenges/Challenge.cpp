@@ -6,11 +6,11 @@
 
 #include "base/Numbers.h"
 #include "base/Random.h"
+#include "game/activities/skilling/ResourceObject.h"
+#include "game/core/ObjectManager.h"
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/ui/feedback/Formatter.h"
-#include "game/core/ObjectManager.h"
-#include "game/activities/skilling/ResourceObject.h"
 
 namespace tarnwick {
 namespace {

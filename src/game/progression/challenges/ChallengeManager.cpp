@@ -16,7 +16,8 @@ REGISTER_COMPONENT(ChallengeManager);
 ChallengeManager::ChallengeManager() : challengeObjects(object.FindAll<ChallengeObject>()) {
     ReadContent("Challenges.toml", "challenges", [this](const ContentEntry& entry) {
         const ItemDatabase& items = *ItemDatabase::instance;
-        for (const std::string& name : entry.Texts("mainRewards")) mainRewards.push_back(items.ResolveItem(entry, name));
+        for (const std::string& name : entry.Texts("mainRewards"))
+            mainRewards.push_back(items.ResolveItem(entry, name));
         if (mainRewards.empty()) entry.Fail("there must be a main reward");
         mainRewardCount = entry.Int("mainRewardCount");
         regularReward = items.ResolveItem(entry, entry.Text("regularReward"));

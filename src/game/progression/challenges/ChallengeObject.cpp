@@ -94,7 +94,8 @@ void ChallengeObject::UpdateView() {
     progressBar.SetValue(static_cast<float>(done));
     progressBar.Fill().SetBackground(done == required ? InterfaceManager::uiGreen : InterfaceManager::uiYellow);
     descText.SetText(claimed ? "" : Formatter::FormatNumberLong(done) + "/" + Formatter::FormatNumberLong(required));
-    rewardText.SetText(claimed ? "Done!" : NumberText(mainChallenge ? manager.mainRewardCount : manager.regularRewardCount));
+    rewardText.SetText(claimed ? "Done!"
+                               : NumberText(mainChallenge ? manager.mainRewardCount : manager.regularRewardCount));
 }
 
 void ChallengeObject::ShowSubject() {
@@ -106,7 +107,8 @@ void ChallengeObject::ShowSubject() {
 void ChallengeObject::ClaimRewardCheck() {
     if (!CanClaim()) return;
     const Item* item = challenge->challengeItem;
-    const bool takesHalf = IsDonation() && PlayerManager::instance->GetItemCount(*item) <= 2.0 * challenge->requiredProgress;
+    const bool takesHalf =
+        IsDonation() && PlayerManager::instance->GetItemCount(*item) <= 2.0 * challenge->requiredProgress;
     if (!takesHalf) return ClaimReward();
 
     // Midnight may pass while the question is open, and the answer is not meant for the next day's challenge.

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "game/core/player/PlayerManager.h"
+#include "game/hero/equipment/EquipmentMenu.h"
 #include "game/progression/mail/MailElement.h"
 #include "game/progression/mail/ViewMailMenu.h"
 #include "game/ui/feedback/NewIndicatorManager.h"
 #include "game/ui/sound/SoundManager.h"
-#include "game/hero/equipment/EquipmentMenu.h"
-#include "game/ui/windows/TabBar.h"
 #include "game/ui/windows/MainWindow.h"
+#include "game/ui/windows/TabBar.h"
 
 namespace tarnwick {
 namespace {
@@ -25,15 +25,14 @@ void SetBadges(bool unread) {
 
 REGISTER_COMPONENT(MailMenu);
 
-void MailMenu::Awake() {
-    Widget<Button>("closeButton").OnClick(this, &MailMenu::CloseMenu);
-}
+void MailMenu::Awake() { Widget<Button>("closeButton").OnClick(this, &MailMenu::CloseMenu); }
 
 void MailMenu::UpdateMail(const backend::GetTitleNewsResult& result) {
     if (ViewMailMenu::instance->IsOpen()) return;
     std::vector<TitleNewsItem> news = result.News;
-    std::erase_if(PlayerManager::instance->player.readMail,
-                  [&](const std::string& id) { return std::ranges::find(news, id, &TitleNewsItem::NewsId) == news.end(); });
+    std::erase_if(PlayerManager::instance->player.readMail, [&](const std::string& id) {
+        return std::ranges::find(news, id, &TitleNewsItem::NewsId) == news.end();
+    });
     std::ranges::stable_sort(news, std::greater(), &TitleNewsItem::Timestamp);
 
     noMailObject.SetActive(news.empty());

@@ -21,7 +21,9 @@ void ViewMailMenu::Awake() { Widget<Button>("okayButton").OnClick(this, &ViewMai
 void ViewMailMenu::ShowMail(const backend::TitleNewsItem& news) {
     std::optional<Mail> body = TryFromJson<Mail>(news.Body);
     if (!body) return;
-    const auto exists = [](const auto& attachment) { return ItemDatabase::instance->GetItemById(attachment.first) != nullptr; };
+    const auto exists = [](const auto& attachment) {
+        return ItemDatabase::instance->GetItemById(attachment.first) != nullptr;
+    };
     if (!std::all_of(body->contents.begin(), body->contents.end(), exists)) {
         return InformationPrompt::instance->ShowMessage("Message contains items that you cannot receive at this time.");
     }

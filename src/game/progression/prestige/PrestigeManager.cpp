@@ -11,7 +11,9 @@
 namespace tarnwick {
 namespace {
 
-double Held(const Item* ItemDatabase::*item) { return PlayerManager::instance->GetItemCount(*(ItemDatabase::instance->*item)); }
+double Held(const Item* ItemDatabase::*item) {
+    return PlayerManager::instance->GetItemCount(*(ItemDatabase::instance->*item));
+}
 
 // The upgrade that decides up to which tier the item is kept; null for one of no category.
 int Player::*HoarderLevelOf(const Item& item) {
@@ -50,7 +52,9 @@ double PrestigeManager::GetPearlsFromPrestiging(int multiplier) {
     return RoundToEven(manager.GetTalentBonus(Talent::PrestigePearls, pearls) + enchanted) * multiplier;
 }
 
-bool PrestigeManager::HasAllPearls() { return Held(&ItemDatabase::prestigePearls) >= GameManager::instance->maxPrestigePearls; }
+bool PrestigeManager::HasAllPearls() {
+    return Held(&ItemDatabase::prestigePearls) >= GameManager::instance->maxPrestigePearls;
+}
 
 bool PrestigeManager::HasDoubleToken() { return Held(&ItemDatabase::doublePrestigeToken) >= 1; }
 

@@ -28,7 +28,8 @@ void FillList(Object& list, bool (*belongs)(const Item&)) {
     std::erase_if(items, [&](const Item* item) {
         return PlayerManager::instance->GetItemCountIncludeGear(*item) <= 0 || !belongs(*item);
     });
-    std::ranges::stable_sort(items, {}, [](const Item* item) { return std::tuple(item->skill, item->itemTier, item->itemSection); });
+    std::ranges::stable_sort(
+        items, {}, [](const Item* item) { return std::tuple(item->skill, item->itemTier, item->itemSection); });
 
     Object& tiles = list.Widget<Object>("tiles");
     tiles.DestroyChildren();
@@ -46,14 +47,16 @@ bool IsListedAsKept(const Item& item) {
 
 std::string GetQuestion(double pearls) {
     if (PrestigeManager::HasAllPearls()) {
-        return "WARNING: Prestiging now will not reward you with any Prestige Pearls. Are you sure you want to prestige? "
+        return "WARNING: Prestiging now will not reward you with any Prestige Pearls. Are you sure you want to "
+               "prestige? "
                "You will still gain Hero XP if you are not maxed.";
     }
     const Player& player = PlayerManager::instance->player;
-    const double level = std::min(Formulas::GetPlayerLevel(player.playerXp + pearls), GameManager::instance->maxPlayerLevel);
+    const double level =
+        std::min(Formulas::GetPlayerLevel(player.playerXp + pearls), GameManager::instance->maxPlayerLevel);
     const double gained = level - player.playerLevel;
-    return fmt::format("Are you sure you want to prestige? \n\nYou will gain:\n{} Prestige Pearls{}", FormatNumber(pearls),
-                       gained > 0 ? fmt::format("\n{} Hero Level(s)", NumberText(gained)) : "");
+    return fmt::format("Are you sure you want to prestige? \n\nYou will gain:\n{} Prestige Pearls{}",
+                       FormatNumber(pearls), gained > 0 ? fmt::format("\n{} Hero Level(s)", NumberText(gained)) : "");
 }
 
 }  // namespace
@@ -130,9 +133,9 @@ void PrestigeMenu::UpdateYields(double pearls, bool hasToken) {
 void PrestigeMenu::UpdateLevels(double total, double highest) {
     if (!shownLevels.To(total, highest)) return;
     const double ratio = total / std::max(highest, 1.0);
-    descriptionText.SetText(fmt::format("Highest Total Level: {}\nCurrent Total Level: {}\nTotal Level Ratio: {}",
-                                        FormatNumber(highest), FormatNumber(total),
-                                        Formulas::GetColoredTextRYG(NumberText(RoundToEven(ratio * 100)) + "%", ratio - 1)));
+    descriptionText.SetText(fmt::format(
+        "Highest Total Level: {}\nCurrent Total Level: {}\nTotal Level Ratio: {}", FormatNumber(highest),
+        FormatNumber(total), Formulas::GetColoredTextRYG(NumberText(RoundToEven(ratio * 100)) + "%", ratio - 1)));
 }
 
 }  // namespace tarnwick

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/activities/combat/StageObject.h"
 #include "game/activities/skilling/ResourceObject.h"
 #include "game/activities/skilling/SkillingManager.h"
 #include "game/core/ObjectManager.h"
+#include "game/core/content/Formulas.h"
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/player/PlayerFields.h"
 #include "game/core/player/PlayerManager.h"
@@ -18,8 +20,6 @@
 #include "game/ui/feedback/TransitionFader.h"
 #include "game/ui/prompts/InformationPrompt.h"
 #include "game/ui/sound/SoundManager.h"
-#include "game/activities/combat/StageObject.h"
-#include "game/core/content/Formulas.h"
 
 namespace tarnwick {
 namespace {
@@ -62,7 +62,8 @@ void DropItems(PlayerManager& manager) {
 double GrantPearls(PlayerManager& manager, double pearls) {
     const Item& pearl = *ItemDatabase::instance->prestigePearls;
     manager.AddPlayerXp(pearls);
-    return manager.AddItem(pearl, std::min(pearls, GameManager::instance->maxPrestigePearls - manager.GetItemCount(pearl)));
+    return manager.AddItem(pearl,
+                           std::min(pearls, GameManager::instance->maxPrestigePearls - manager.GetItemCount(pearl)));
 }
 
 void Pay(PlayerManager& manager, int multiplier, bool doubleTokenUsed) {
@@ -111,7 +112,8 @@ void ClearEnchantsOfChangedSlots(Player& player, const Player& before) {
 
 // Auto-tappers were paid for, so they stay; auto-collectors come back with the levels.
 void ResetAutomation(Player& player) {
-    std::erase_if(player.unlockedAutos, [](const std::string& key) { return !key.starts_with(PlayerManager::StageKey("")); });
+    std::erase_if(player.unlockedAutos,
+                  [](const std::string& key) { return !key.starts_with(PlayerManager::StageKey("")); });
     player.activeAutos = player.unlockedAutos;
 }
 
@@ -128,8 +130,9 @@ void Report(const Player& player, double pearls) {
 void PrestigeManager::Prestige(int multiplier, bool doubleTokenUsed, double newPearls) {
     if (prestiging) return;
     prestiging = true;
-    TransitionFader::instance->StartFadeOutAndIn(Color::Clear(), Color::White(), kFadeSeconds,
-                                                 Bind([=, this] { HandlePrestige(multiplier, doubleTokenUsed, newPearls); }));
+    TransitionFader::instance->StartFadeOutAndIn(Color::Clear(), Color::White(), kFadeSeconds, Bind([=, this] {
+                                                     HandlePrestige(multiplier, doubleTokenUsed, newPearls);
+                                                 }));
     SoundManager::instance->PlayPrestigingSound();
     StopNodes();
 }

@@ -4,15 +4,15 @@
 
 #include "base/Numbers.h"
 #include "base/Random.h"
+#include "game/activities/combat/LootMenu.h"
 #include "game/core/AppSettings.h"
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/player/PlayerManager.h"
+#include "game/progression/rewards/AwayMenu.h"
 #include "game/progression/rewards/ViewAdMenu.h"
 #include "game/progression/store/PurchaseMenu.h"
 #include "game/ui/prompts/InformationPrompt.h"
 #include "game/ui/sound/SoundManager.h"
-#include "game/progression/rewards/AwayMenu.h"
-#include "game/activities/combat/LootMenu.h"
 
 namespace tarnwick {
 namespace {
@@ -64,9 +64,7 @@ void AdManager::RewardAd(Ad ad) {
     Player& player = PlayerManager::instance->player;
     switch (ad) {
         case Ad::PLATINUM_BUNDLE: return RewardBundle();
-        case Ad::HEALTH:
-            player.currentHp = player.maxHp;
-            return SoundManager::instance->PlayEatSound();
+        case Ad::HEALTH: player.currentHp = player.maxHp; return SoundManager::instance->PlayEatSound();
         case Ad::DOUBLE_AWAY_ITEMS: AwayMenu::instance->DoubleLoot(); break;
         case Ad::DOUBLE_LOOT: LootMenu::instance->DoubleLoot(); break;
         case Ad::SPIN:

@@ -7,7 +7,8 @@ namespace tarnwick {
 class Button;
 struct Item;
 
-// Grants the five rewarded offers, each at once. Only the bundle is limited here; the others by the screens that make them.
+// Grants the five rewarded offers, each at once. Only the bundle is limited here; the others by the screens that make
+// them.
 class AdManager : public Component, public Single<AdManager> {
 public:
     void ShowPlatinumRewardedVideo() { ShowRewardedVideo(Ad::PLATINUM_BUNDLE); }

@@ -38,7 +38,8 @@ void AwayMenu::Initialize(const StringDoubleDictionary& oldItems) {
     }
     if (items.empty()) return;
 
-    std::ranges::stable_sort(items, {}, [](const Gain& gain) { return std::pair(gain.item->skill, gain.item->GetRequiredLevel()); });
+    std::ranges::stable_sort(
+        items, {}, [](const Gain& gain) { return std::pair(gain.item->skill, gain.item->GetRequiredLevel()); });
     doubled = std::ranges::none_of(items, [](const Gain& gain) { return gain.item->canBeBoosted; });
     viewAdButton.SetActive(AppSettings::videoOffersEnabled);
     RefreshItemObjects();
@@ -67,9 +68,7 @@ void AwayMenu::DoubleLoot() {
     RefreshItemObjects();
 }
 
-void AwayMenu::UpdateView() {
-    AdManager::instance->PresentDoubling(viewAdButton, doubled);
-}
+void AwayMenu::UpdateView() { AdManager::instance->PresentDoubling(viewAdButton, doubled); }
 
 void AwayMenu::CloseInterface() {
     SoundManager::instance->PlayButtonSound();

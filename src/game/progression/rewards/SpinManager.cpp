@@ -25,7 +25,8 @@ REGISTER_COMPONENT(SpinManager);
 SpinManager::SpinManager() {
     ReadContent("Wheel.toml", "wheel", [this](const ContentEntry& wheel) {
         for (const ContentEntry& entry : wheel.Entries("pool")) {
-            spinPool.push_back({ItemDatabase::instance->ResolveItem(entry, entry.Text("item")), entry.Int("min"), entry.Int("max")});
+            spinPool.push_back(
+                {ItemDatabase::instance->ResolveItem(entry, entry.Text("item")), entry.Int("min"), entry.Int("max")});
         }
         if (spinPool.empty()) wheel.Fail("the pool is empty");
     });

@@ -124,7 +124,8 @@ void SpinMenu::UpdateSpinButton() {
     spinButton.SetInteractable(!spinning && (spins > 0 || CanAffordSpin()));
     if (!shownSpins.To(spins, cost)) return;
     platinumImage.SetActive(spins <= 0);
-    spinButton.SetText(spins > 0 ? fmt::format("Spin! ({})", spins) : fmt::format("Spin Again!\n-{} Platinum", NumberText(cost)));
+    spinButton.SetText(spins > 0 ? fmt::format("Spin! ({})", spins)
+                                 : fmt::format("Spin Again!\n-{} Platinum", NumberText(cost)));
 }
 
 void SpinMenu::UpdateOfferButton() {

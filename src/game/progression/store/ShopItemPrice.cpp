@@ -15,15 +15,16 @@ namespace {
 
 // By the price in platinum.
 constexpr std::pair<double, double CloudVariables::*> kGoldRates[] = {{10, &CloudVariables::platinumToGold10},
-                                                                     {100, &CloudVariables::platinumToGold100},
-                                                                     {1000, &CloudVariables::platinumToGold1000},
-                                                                     {10000, &CloudVariables::platinumToGold10000}};
+                                                                      {100, &CloudVariables::platinumToGold100},
+                                                                      {1000, &CloudVariables::platinumToGold1000},
+                                                                      {10000, &CloudVariables::platinumToGold10000}};
 
 void RefreshGoldExchange(ShopItem& offer) {
     const double boost = PrestigeManager::GetPearlBoost();
     for (const auto& [price, rate] : kGoldRates) {
         if (price != offer.initialPrice) continue;
-        offer.quantity = RoundToEven(CloudVariablesManager::instance->cloudVariables.*rate * (boost > 0 ? boost * 100 : 1));
+        offer.quantity =
+            RoundToEven(CloudVariablesManager::instance->cloudVariables.*rate * (boost > 0 ? boost * 100 : 1));
     }
 }
 
@@ -40,10 +41,12 @@ double ShopItem::GetPrice() const {
     const PlayerManager& manager = *PlayerManager::instance;
     double each = initialPrice;
     if (priceGrowth > 0) {
-        const double had = priceResetsDaily ? manager.GetDailyPurchaseCount(*itemPurchase) : manager.GetItemCount(*itemPurchase);
+        const double had =
+            priceResetsDaily ? manager.GetDailyPurchaseCount(*itemPurchase) : manager.GetItemCount(*itemPurchase);
         each = powerPriceGrowth ? each * std::pow(priceGrowth, had) : each + had * each * priceGrowth;
     }
-    if (currency == ItemDatabase::instance->gold) each -= RoundToEven(manager.GetTalentBonus(Talent::StoreDiscount, each));
+    if (currency == ItemDatabase::instance->gold)
+        each -= RoundToEven(manager.GetTalentBonus(Talent::StoreDiscount, each));
     return initialQuantity > 0 ? each * quantity / initialQuantity : each;
 }
 

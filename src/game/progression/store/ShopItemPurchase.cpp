@@ -19,11 +19,13 @@ std::string GetPearlWarning(const ShopItem& offer) {
     const PlayerManager& manager = *PlayerManager::instance;
     const double pearls = manager.GetItemCount(*offer.currency);
     if (offer.name == StoreUpgrade::kPearlPotency) {
-        const double after = PrestigeManager::GetPearlBoost(manager.player.prestigePearlLevel + 1, pearls - offer.price);
+        const double after =
+            PrestigeManager::GetPearlBoost(manager.player.prestigePearlLevel + 1, pearls - offer.price);
         const double loss = PrestigeManager::GetPearlBoost() - after;
         if (loss > 0) {
-            return fmt::format("This purchase will decrease your current pearl boost by {}%. Are you sure you want to do that?",
-                               Formatter::FormatNumber(loss * 100));
+            return fmt::format(
+                "This purchase will decrease your current pearl boost by {}%. Are you sure you want to do that?",
+                Formatter::FormatNumber(loss * 100));
         }
     }
     if (offer.price <= pearls / 2) return "";
@@ -46,7 +48,8 @@ void ShopItem::PurchaseItem(Object* button) const {
     if (itemPurchase && itemPurchase->IsUniqueCapped()) {
         return InformationPrompt::instance->ShowMessage("You cannot carry any more of this item.");
     }
-    if (itemPurchase && button && CanAfford()) LootFloatingText::Spawn(*button, Formatter::FormatNumber(quantity), *itemPurchase);
+    if (itemPurchase && button && CanAfford())
+        LootFloatingText::Spawn(*button, Formatter::FormatNumber(quantity), *itemPurchase);
 
     const std::string warning = GetPearlWarning(*this);
     if (warning.empty()) return HandlePurchaseItem();

@@ -32,7 +32,8 @@ void ShopObject::SetOffer(const ShopItem& offer) {
     titleText.SetText(item.GetTitle() + (item.priceResetsDaily ? " (Daily)" : ""));
     spriteImage.SetSprite(item.sprite);
     if (item.currency) ShowItemIcon(currencyImage, *item.currency);
-    if (item.IsPetMedal()) slider.Fill().SetBackground(InterfaceManager::GetPetRarityColor(item.itemPurchase->petMedalRarity));
+    if (item.IsPetMedal())
+        slider.Fill().SetBackground(InterfaceManager::GetPetRarityColor(item.itemPurchase->petMedalRarity));
     slider.SetActive(item.IsPetMedal());
     ownedText.SetActive(item.itemPurchase && !item.IsPetMedal());
     buyXButton.SetInteractable(item.CanEditQuantity());
@@ -49,7 +50,8 @@ void ShopObject::PurchaseItem() {
 }
 
 void ShopObject::HandleBuyXButton() {
-    InputPrompt::instance->ShowInput(Bind(&ShopObject::UpdateBuyAmount), "Edit purchase amount...", item.initialQuantity);
+    InputPrompt::instance->ShowInput(Bind(&ShopObject::UpdateBuyAmount), "Edit purchase amount...",
+                                     item.initialQuantity);
 }
 
 void ShopObject::UpdateBuyAmount() {

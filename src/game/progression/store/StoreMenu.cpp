@@ -45,7 +45,8 @@ void StoreMenu::StockShelves(Tab& tab) {
     for (const ShopItem* offer : ItemDatabase::instance->shopItemList) {
         if (offer->tab != tab.button->Id()) continue;
         if (tab.shelves.empty() || tab.shelves.back().title != offer->shelf) {
-            tab.shelves.push_back({offer->shelf, &Instantiate("StoreShelf", *tab.frame, {{"title", offer->shelf}}), {}});
+            tab.shelves.push_back(
+                {offer->shelf, &Instantiate("StoreShelf", *tab.frame, {{"title", offer->shelf}}), {}});
         }
         Shelf& shelf = tab.shelves.back();
         shelf.shopObjects.push_back(&Instantiate<ShopObject>("ShopTile", *shelf.section));
@@ -96,7 +97,8 @@ void StoreMenu::UpdateShop() {
 
     const StoreRotation today;
     for (const Shelf& shelf : tab.shelves) {
-        const bool inSeason = !tab.season || shelf.title != kEventShelf || tab.season->GetPhase() == Season::Phase::Event;
+        const bool inSeason =
+            !tab.season || shelf.title != kEventShelf || tab.season->GetPhase() == Season::Phase::Event;
         bool anyShown = false;
         for (ShopObject* tile : shelf.shopObjects) {
             const bool offered = inSeason && today.Offers(tile->GetOffer());

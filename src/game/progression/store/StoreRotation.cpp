@@ -28,13 +28,15 @@ StoreRotation::StoreRotation() {
 bool StoreRotation::Offers(const ShopItem& offer) const {
     const Player& player = PlayerManager::instance->player;
     if (IsRotatingMedal(offer)) {
-        return medals.at(offer.itemPurchase->petMedalRarity) == offer.itemPurchase && !HasAllMedals(*offer.itemPurchase);
+        return medals.at(offer.itemPurchase->petMedalRarity) == offer.itemPurchase &&
+               !HasAllMedals(*offer.itemPurchase);
     }
     if (const Enchant* enchant = offer.enchantPurchase) {
         return Contains(player.dailyEnchants, enchant->enchantId) && enchant->GetRank() <= 0;
     }
     if (offer.pet) {
-        return Contains(player.dailyPetSkins, PlayerManager::PetSkinKey(*offer.pet, offer.pet->GetSkinById(offer.petSkin)));
+        return Contains(player.dailyPetSkins,
+                        PlayerManager::PetSkinKey(*offer.pet, offer.pet->GetSkinById(offer.petSkin)));
     }
     return true;
 }

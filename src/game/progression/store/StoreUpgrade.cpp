@@ -29,7 +29,8 @@ int Rising(int level) {
 }
 
 constexpr StoreUpgrade Hoarder(std::string_view name, int Player::*level) {
-    return {name, level, PrestigeManager::kMaxUpgradeLevel, GetPrestigeUpgradePrice<1>, Rising<1>, "Tier", "Next tier", ""};
+    return {name,        level, PrestigeManager::kMaxUpgradeLevel, GetPrestigeUpgradePrice<1>, Rising<1>, "Tier",
+            "Next tier", ""};
 }
 
 constexpr StoreUpgrade kUpgrades[] = {

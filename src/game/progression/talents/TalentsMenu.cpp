@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/player/PlayerManager.h"
+#include "game/hero/equipment/EquipmentMenu.h"
 #include "game/progression/talents/TalentTree.h"
 #include "game/ui/feedback/NewIndicatorManager.h"
 #include "game/ui/prompts/ConfirmationPrompt.h"
@@ -10,7 +11,6 @@
 #include "game/ui/sound/SoundManager.h"
 #include "game/ui/windows/MainWindow.h"
 #include "game/ui/windows/TabBar.h"
-#include "game/hero/equipment/EquipmentMenu.h"
 
 namespace tarnwick {
 namespace {
@@ -76,7 +76,8 @@ void TalentsMenu::ResetTalents() {
 
 void TalentsMenu::ShowInfo() {
     InformationPrompt::instance->ShowMessage(
-        "Talents provide a boost to certain aspects of the game. Talent Prisms are required to select talents and can be "
+        "Talents provide a boost to certain aspects of the game. Talent Prisms are required to select talents and can "
+        "be "
         "gained by increasing your Hero level. Your Hero gains XP by training skills or prestiging.");
 }
 

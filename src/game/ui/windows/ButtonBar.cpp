@@ -38,8 +38,8 @@ struct CapeTier {
 };
 
 constexpr CapeTier kCapeTiers[] = {
-    {&ItemDatabase::apprenticeCape, 100, "an", "ONE"},       {&ItemDatabase::journeymanCape, 1000, "a", "TWO"},
-    {&ItemDatabase::expertCape, 10'000, "an", "THREE"},      {&ItemDatabase::masterCape, 100'000, "a", "FOUR"},
+    {&ItemDatabase::apprenticeCape, 100, "an", "ONE"},        {&ItemDatabase::journeymanCape, 1000, "a", "TWO"},
+    {&ItemDatabase::expertCape, 10'000, "an", "THREE"},       {&ItemDatabase::masterCape, 100'000, "a", "FOUR"},
     {&ItemDatabase::grandmasterCape, 1'000'000, "a", "FIVE"},
 };
 
@@ -54,14 +54,16 @@ const CapeTier* PursuedTier() {
 int FindCapeToPursue() {
     const PlayerManager& manager = *PlayerManager::instance;
     const int current = manager.GetCurrentCape();
-    if (current >= std::ssize(kCapeTiers) || manager.GetLowestCapeRequirement() < kCapeTiers[current].requiredLevel) return 0;
+    if (current >= std::ssize(kCapeTiers) || manager.GetLowestCapeRequirement() < kCapeTiers[current].requiredLevel)
+        return 0;
     const auto isHeld = [&](const CapeTier& tier) { return manager.GetItemCountIncludeGear(CapeOf(tier)) > 0; };
     return std::ranges::count_if(kCapeTiers, isHeld) <= 1 ? current + 1 : 0;
 }
 
 DateTime StartOfNextMonth(DateTime now) {
     constexpr int kDecember = 12;
-    return now.Month() == kDecember ? DateTime::From(now.Year() + 1, 1, 1) : DateTime::From(now.Year(), now.Month() + 1, 1);
+    return now.Month() == kDecember ? DateTime::From(now.Year() + 1, 1, 1)
+                                    : DateTime::From(now.Year(), now.Month() + 1, 1);
 }
 
 }  // namespace
@@ -79,7 +81,8 @@ void ButtonBar::Awake() {
     platinumAdButton.OnClick(this, [] { ViewAdMenu::instance->ShowScreen(true); });
 
     for (const EventManager::Season& season : EventManager::Seasons()) {
-        Button& button = Instantiate<Button>("SideButton", object, {{"id", "eventButton"}, {"component", "ButtonJiggle"}});
+        Button& button =
+            Instantiate<Button>("SideButton", object, {{"id", "eventButton"}, {"component", "ButtonJiggle"}});
         button.SetSiblingIndex(spinMenuButton.SiblingIndex());
         button.OnClick(this, [&season] { ShowEventMessage(season); });
         ShowItemIcon(button.Widget<Image>("icon"), season.GetCurrency());
@@ -110,7 +113,8 @@ void ButtonBar::Arrange() {
     int place = 0;
     for (int i = 0; i < object.ChildCount(); ++i) {
         if (!object.Child(i).IsActive()) continue;
-        object.Child(i).SetOffset({-kPitch.x * static_cast<float>(place / rows), kPitch.y * static_cast<float>(place % rows)});
+        object.Child(i).SetOffset(
+            {-kPitch.x * static_cast<float>(place / rows), kPitch.y * static_cast<float>(place % rows)});
         ++place;
     }
 }
