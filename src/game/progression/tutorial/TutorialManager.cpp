@@ -1,0 +1,122 @@
+#include "game/progression/tutorial/TutorialManager.h"
+
+#include "game/activities/combat/SlayerSkillPane.h"
+#include "game/activities/skilling/SkillMenuButton.h"
+#include "game/core/ObjectManager.h"
+#include "game/core/content/GameSettings.h"
+#include "game/core/content/ItemDatabase.h"
+#include "game/core/player/PlayerManager.h"
+#include "game/core/save/SaveManager.h"
+#include "game/hero/items/CardMenu.h"
+#include "game/progression/tutorial/Spotlight.h"
+#include "game/progression/tutorial/TutorialStep.h"
+#include "game/ui/feedback/TransitionFader.h"
+#include "game/ui/prompts/ConfirmationPrompt.h"
+#include "game/ui/sound/SoundManager.h"
+
+namespace tarnwick {
+namespace {
+
+// What the first ten levels of a tool cost.
+constexpr double kToolMoney = 3025;
+constexpr double kPartingGold = 10'000;
+constexpr float kFadeTime = 1;
+
+}  // namespace
+
+REGISTER_COMPONENT(TutorialManager);
+
+TutorialManager::TutorialManager() : spotlight(Widget<Spotlight>()), tutorialSteps(object.FindAll<TutorialStep>()) {
+    if (std::ssize(tutorialSteps) < GameSettings::Get().lastStep) object.Fail("there are fewer steps than lastStep");
+}
+
+void TutorialManager::Awake() {
+    skipButton.OnClick(this, &TutorialManager::AskToSkip);
+    speechBubble.OnClick(this, &TutorialManager::HandleBubbleTap);
+}
+
+void TutorialManager::Update() {
+    const Player& player = PlayerManager::instance->player;
+    if (player.introductionFinished) return screen.SetActive(false);
+    if (!player.createdCharacter || std::exchange(tutorialStarted, true)) return;
+    screen.SetActive(true);
+    HandleTutorialStep(0);
+}
+
+void TutorialManager::HandleTutorialStep(int step) {
+    if (!IsRunning()) return;
+    currentStep = step;
+    if (step >= GameSettings::Get().lastStep) return Finish();
+    const TutorialStep& record = *tutorialSteps[step];
+    RunOwnAction(record);
+    SetSpeechBubble(record);
+    SetObjects(record);
+}
+
+void TutorialManager::HandleTutorialStepUpdate() {
+    if (IsRunning() && tutorialSteps[currentStep]->ConditionHolds()) Advance();
+}
+
+void TutorialManager::RunOwnAction(const TutorialStep& step) {
+    using OwnAction = TutorialStep::OwnAction;
+    PlayerManager& hero = *PlayerManager::instance;
+    const Item& gold = *ItemDatabase::instance->gold;
+    switch (step.ownAction) {
+        case OwnAction::None: return;
+        case OwnAction::FadeIntoGame:
+            return TransitionFader::instance->StartFadeOutAndIn(Color::Clear(), Color::Black(), kFadeTime,
+                                                                Bind(&TutorialManager::Advance));
+        case OwnAction::DropCover: return introduction.SetActive(false);
+        case OwnAction::GrantToolMoney:
+            if (hero.GetItemCount(gold) < kToolMoney) hero.AddItem(gold, kToolMoney);
+            return;
+        case OwnAction::ShowTasks:
+            ObjectManager::instance->GetSlayerSkillContentPane().ToggleSectionOne(false);
+            [[fallthrough]];
+        case OwnAction::ToggleSkillMenu: return SkillMenuButton::instance->ToggleMenu(false);
+        case OwnAction::CloseCard: return CardMenu::instance->CloseCard();
+    }
+}
+
+// A step without words keeps those of the step before.
+void TutorialManager::SetSpeechBubble(const TutorialStep& step) {
+    speechBubble.SetActive(step.openSpeechBubble);
+    if (step.text.empty()) return;
+    speechText.SetText(step.text + "\n<color=#7A6F8F>(Tap to continue)</color>");
+    speechBubble.SetOffset({0, step.bubbleY});
+}
+
+void TutorialManager::SetObjects(const TutorialStep& step) {
+    Button* target = step.FindTarget();
+    spotlight.Aim(target, step.marksTarget);
+    HandleListeners(step.HasCondition() ? nullptr : target ? target : &speechBubble);
+}
+
+void TutorialManager::HandleListeners(Button* listener) {
+    if (stepListener && stepListener != &speechBubble) stepListener->RemoveClickListeners(this);
+    stepListener = listener;
+    if (listener && listener != &speechBubble) listener->OnClick(this, &TutorialManager::Advance);
+}
+
+void TutorialManager::HandleBubbleTap() {
+    SoundManager::instance->PlayButtonSound();
+    if (stepListener == &speechBubble) return Advance();
+    speechBubble.SetActive(false);
+}
+
+void TutorialManager::AskToSkip() {
+    ConfirmationPrompt::instance->ShowDecision("Are you sure you want to skip the tutorial?",
+                                               Bind([this] { HandleTutorialStep(GameSettings::Get().lastStep); }));
+}
+
+void TutorialManager::Finish() {
+    PlayerManager& hero = *PlayerManager::instance;
+    HandleListeners(nullptr);
+    screen.SetActive(false);
+    hero.player.introductionFinished = true;
+    hero.player.currentHp = hero.player.maxHp;
+    hero.AddItem(*ItemDatabase::instance->gold, kPartingGold);
+    SaveManager::instance->InitiateDataSave(true, false);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,237 @@
+#include "play/Fight.h"
+
+#include <limits>
+
+#include "game/activities/combat/CombatManager.h"
+#include "game/activities/combat/StageObject.h"
+#include "game/core/ObjectManager.h"
+#include "game/core/content/ItemDatabase.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::Contains;
+using testing::StartsWith;
+
+TEST_F(Fight, TapsAttackOnceASecondAndEachStyleHasItsOwnCooldown) {
+    StartFight("Slime Fields");
+    Heard();
+    for (int tap = 0; tap < 5; ++tap) Tap("#attackButton");
+    EXPECT_LT(Foe().currentHp, 1000);
+    EXPECT_THAT(Heard(), Contains(StartsWith("Sounds/sword")).Times(1));
+
+    EXPECT_FALSE(CanTap("#rangeButton"));
+    Tap("#meleeButton");
+    Tap("#magicButton");
+    Tap("#meleeButton");
+    EXPECT_EQ(CombatManager::instance->playerStyle, CombatStyles::Styles::Magic);
+
+    Leave();
+    Tap("Claim");
+    Hero().RestoreHp(1000);
+    Enter("Slime Fields");
+    EXPECT_EQ(CombatManager::instance->playerStyle, CombatStyles::Styles::Magic);
+}
+
+TEST_F(Fight, AHitSpendsTheShieldThenTemporaryPointsAndKillsAtZero) {
+    record.tempHp = 10;
+    record.talents[Talent::HealAfterWin] = 1;
+    StartFight("Slime Fields");
+    Hero().player.shieldHp = 80;
+    Hero().player.defence = 50;
+    const auto layers = [&] { return std::tuple(Live().shieldHp, Live().tempHp, Live().currentHp); };
+    Hero().BeDamaged(30, true);
+    EXPECT_EQ(layers(), std::tuple(50, 10, 1000));
+    Hero().BeDamaged(70, true);
+    EXPECT_EQ(layers(), std::tuple(0, 0, 990));
+
+    Slay();
+    Slay();
+    Heard();
+    Tap("Leave");
+    Hero().BeDamaged(Live().currentHp, true);
+    Tap("Yes");
+    Wait(kFade);
+    EXPECT_THAT(Heard(), Contains("Jingles/battleLose").Times(1));
+    EXPECT_TRUE(ShowsPart("Monsters Killed: 2\nStage: 2\nLevels Gained: 0\nXP Gained: 210\n"));
+    EXPECT_EQ(Live().currentHp, 0);
+    EXPECT_EQ(Hero().GetBestSlayerStages(1), 2);
+    EXPECT_TRUE(CanTap("Claim"));
+}
+
+TEST_F(Fight, AnEnemyKeepsAttackingHoweverOftenItIsHitAndDiesOnce) {
+    StartFight("Slime Fields");
+    for (int frame = 0; frame < 180; ++frame) {
+        Foe().BeDamaged(1, nullptr, false);
+        Wait(0.02);
+    }
+    EXPECT_THAT(Live().currentHp, testing::AnyOf(991, 982));
+
+    for (int hit = 0; hit < 3; ++hit) Foe().BeDamaged(5000, nullptr, false);
+    Foe().Die();
+    Wait(2 * kDying);
+    EXPECT_EQ(Live().monstersKilled, 1);
+    EXPECT_EQ(CombatManager::instance->playerDamageDone, 1000);
+}
+
+TEST_F(Fight, EndlessMonstersGrowWithTheLevelAndSaturate) {
+    StartFight("Pumpkin Patch");
+    CombatManager::instance->StageJump(10);
+    Wait(kDying);
+    EXPECT_TRUE(ShowsPart(" (11)"));
+    EXPECT_EQ(std::tuple(Foe().maxHp, Foe().attack, Foe().accuracy, Foe().xp), std::tuple(4000, 40, 28, 400));
+    EXPECT_EQ(Live().monstersKilled, 1);
+    EXPECT_EQ(Live().playerXp, 10 * 200);
+
+    Foe().SetStats(std::numeric_limits<int>::max());
+    EXPECT_EQ(Foe().attack, std::numeric_limits<int>::max());
+}
+
+TEST_F(Fight, PlatinumDropsWithinAnAllowanceThatStartsUsedUp) {
+    options.framesPerSecond = 10;
+    StartFight("Slime Fields");
+    const auto slayHoarder = [&] {
+        Foe().drops.assign(4, {ItemDatabase::instance->platinum, 100, 4, 3});
+        Slay();
+        Wait(0.3);
+    };
+    slayHoarder();
+    EXPECT_EQ(Count("Platinum"), 0);
+    Wait(kMinute);
+    slayHoarder();
+    slayHoarder();
+    EXPECT_EQ(Count("Platinum"), 10);
+}
+
+TEST_F(Fight, AWoundedHeroIsWarnedAndOneWithoutHealthPaysNothing) {
+    record.currentHp = 0;
+    Give("Slayer Ticket", 6);
+    Start();
+    OpenSlayerPane();
+    Tap("Bosses");
+    Tap("#Gilded Slime/startButton");
+    Tap("Enter Anyway");
+    Dismiss("You can't fight now, you don't have any health! Eat some food to restore your health!");
+    EXPECT_EQ(Count("Slayer Ticket"), 6);
+
+    Tap("#Gilded Slime/startButton");
+    Tap("View Ad to Heal!");
+    EXPECT_EQ(Live().currentHp, 1000);
+    EXPECT_TRUE(CombatManager::instance->IsIdle());
+    EXPECT_FALSE(CanTap("#The Pumpking/openControls/startButton"));
+    Enter("Gilded Slime");
+    EXPECT_TRUE(Shows("25K/25K (100%)"));
+    EXPECT_FALSE(CanTap("#minimizeButton"));
+    EXPECT_EQ(Count("Slayer Ticket"), 0);
+}
+
+TEST_F(Fight, ASecondStartDuringTheFadeIsNeitherMadeNorCharged) {
+    Give("Slayer Ticket", 100);
+    record.talents[Talent::BossDiscount] = 1;
+    Start();
+    OpenSlayerPane();
+    Tap("Bosses");
+    Tap("#Gilded Slime/startButton");
+    for (StageObject* card : ObjectManager::instance->stageObjects) {
+        if (card->stage.stageId != "-1") card->LoadFight();
+    }
+    Wait(kFade);
+    EXPECT_EQ(Foe().enemyName, "Gilded Slime");
+    EXPECT_EQ(Count("Slayer Ticket"), 95);
+}
+
+TEST_F(Fight, AClearedRosterIsLootedOnceAndCanBeDoubledAndRushed) {
+    Give("Slayer Ticket", 3 * 96);
+    Give("Boss Rush Token", 2);
+    record.talents[Talent::HealAfterWin] = 1;
+    StartFight("Elementals");
+    Hero().player.currentHp = 900;
+    for (const char* name : {"Earth Giant", "Water Witch", "Flame Knight", "Storm Beast"}) {
+        EXPECT_TRUE(Shows(name));
+        EXPECT_EQ(Count("Gold"), 0);
+        Slay();
+    }
+    Wait(kFade);
+    EXPECT_THAT(Heard(), Contains("Jingles/battleWin").Times(1));
+    EXPECT_TRUE(ShowsPart("XP Gained: 50K"));
+    EXPECT_EQ(std::tuple(Live().bossesKilled, Hero().GetBossKillCount(5), Live().currentHp), std::tuple(4, 1, 1000));
+
+    const double gold = Count("Gold");
+    EXPECT_GE(gold, 4000);
+    Tap("View Ad to\nDouble!");
+    EXPECT_EQ(Count("Gold"), 2 * gold);
+    EXPECT_FALSE(CanTap("#viewAdButton"));
+
+    Tap("Boss Rush");
+    EXPECT_GE(Count("Gold"), 2 * gold + 4000);
+    EXPECT_EQ(std::tuple(Live().bossesKilled, Count("Boss Rush Token"), Count("Slayer Ticket")), std::tuple(5, 1, 96));
+    EXPECT_TRUE(CanTap("View Ad to\nDouble!"));
+    EXPECT_FALSE(CanTap("#bossRushButton"));
+}
+
+TEST_F(Fight, AMinimisedFightGoesOnByItselfAndLeavesNothingBehind) {
+    options.framesPerSecond = 10;
+    record.meleeWeapon = Id("Starmetal Sword");
+    record.tempHp = 1'000'000;
+    record.unlockedAutos = record.activeAutos = {"Stage_10"};
+    StartFight("Slime Fields");
+    // The fewest over a few seconds, when no effect is playing.
+    const auto countObjects = [&] {
+        size_t fewest = SIZE_MAX;
+        for (int frame = 0; frame < 30; ++frame) {
+            Wait(0.1);
+            fewest = std::min(fewest, CombatManager::instance->object.FindAll<Object>().size());
+        }
+        return fewest;
+    };
+    Wait(kMinute);
+    const size_t afterOneMinute = countObjects();
+
+    Tap("#minimizeButton");
+    OpenSlayerPane();
+    Tap("#Pumpkin Patch/startButton");
+    Dismiss("You are already fighting something! Finish that fight before starting another one!");
+    const double kills = Live().monstersKilled;
+    Wait(4 * kMinute);
+    EXPECT_GT(Live().monstersKilled, kills + 20);
+
+    Tap("#skillMenuButton");
+    Wait(0.5);
+    Tap("#skillMenu/Slayer");
+    Wait(5 * kMinute);
+    EXPECT_EQ(countObjects(), afterOneMinute);
+    Leave();
+    Tap("Claim");
+    EXPECT_TRUE(CanTap("#heroTab"));
+    EXPECT_EQ(BattleArea::instance->activeMonster, nullptr);
+}
+
+TEST_F(Fight, CardsUnlockByLevelAndTheDaysFirstTicketIsFree) {
+    record.unlockedElements.clear();
+    SetLevel(Skills::Slayer, 39);
+    Start();
+    OpenSlayerPane();
+    EXPECT_TRUE(Shows("Locked until level 40"));
+    Tap("#Pumpkin Patch");
+    EXPECT_TRUE(ShowsPart("-Slayer tickets,\n-Tier 2 resources,\n-Common pet medals"));
+    Tap("#cardExitButton");
+    EXPECT_TRUE(CanTap("#Pumpkin Patch/openControls/startButton"));
+    EXPECT_FALSE(Shows("+1"));
+
+    Tap("Free!");
+    EXPECT_EQ(Count("Slayer Ticket"), 1);
+    EXPECT_TRUE(Shows("x1K"));
+    EXPECT_FALSE(CanTap("#upgradeButton"));
+}
+
+TEST_F(Fight, AHigherDifficultyRaisesTheTier) {
+    Start();
+    OpenSlayerPane();
+    Tap("#Slime Fields/difficulty1Toggle");
+    Enter("Slime Fields");
+    EXPECT_TRUE(ShowsPart(" +1 (1)"));
+    EXPECT_EQ(Foe().maxHp, 12'000);
+}
+
+}  // namespace
+}  // namespace tarnwick
