@@ -1,6 +1,4 @@
-#include <fmt/core.h>
 
-#include <cstdlib>
 
 #include "game/activities/combat/LootMenu.h"
 #include "game/progression/tutorial/TutorialManager.h"
@@ -10,13 +8,39 @@ namespace tarnwick {
 namespace {
 
 // What a player taps at each step, and again for as long as the step lasts; nothing where there is only waiting.
-constexpr const char* kTaps[] = {
-    "#speechBubble", "", "#Normal Log/button", "#Normal Log/button", "", "#woodcuttingPane/upgradeButton",
-    "#Normal Log/autoLootToggle", "#skillMenuButton", "#skillMenu/Mining", "#White Crystal/button",
-    "#White Crystal/button", "", "#skillMenuButton", "#skillMenu/Crafting", "#Magic Crystal/button",
-    "#Magic Crystal/button", "", "#craftingPane/Staff/button", "#craftingPane/Staff/button", "", "#armoryTab",
-    "#armoryPane/Staff", "Equip", "#armoryTab", "#skillMenuButton", "#skillMenu/Slayer", "#Slime Fields",
-    "#Slime Fields/startButton", "#attackButton", "Claim", "#speechBubble", "#speechBubble", "#speechBubble"};
+constexpr const char* kTaps[] = {"#speechBubble",
+                                 "",
+                                 "#Normal Log/button",
+                                 "#Normal Log/button",
+                                 "",
+                                 "#woodcuttingPane/upgradeButton",
+                                 "#Normal Log/autoLootToggle",
+                                 "#skillMenuButton",
+                                 "#skillMenu/Mining",
+                                 "#White Crystal/button",
+                                 "#White Crystal/button",
+                                 "",
+                                 "#skillMenuButton",
+                                 "#skillMenu/Crafting",
+                                 "#Magic Crystal/button",
+                                 "#Magic Crystal/button",
+                                 "",
+                                 "#craftingPane/Staff/button",
+                                 "#craftingPane/Staff/button",
+                                 "",
+                                 "#armoryTab",
+                                 "#armoryPane/Staff",
+                                 "Equip",
+                                 "#armoryTab",
+                                 "#skillMenuButton",
+                                 "#skillMenu/Slayer",
+                                 "#Slime Fields",
+                                 "#Slime Fields/startButton",
+                                 "#attackButton",
+                                 "Claim",
+                                 "#speechBubble",
+                                 "#speechBubble",
+                                 "#speechBubble"};
 // The driver lists the tiles that it could scroll under the opening, though the game scrolls them back.
 constexpr int kArmoryStep = 21;
 constexpr int kFightStep = 28;
@@ -28,10 +52,6 @@ protected:
         Launch();
         Tap("Play as Guest");
         Settle();
-        ApplyLook();
-    }
-
-    void ApplyLook() {
         Wait(2);
         Tap("#confirmChanges");
         Tap("Yes");
@@ -67,26 +87,25 @@ protected:
         EXPECT_TRUE(Saved().introductionFinished);
         EXPECT_EQ(Saved().currentHp, Saved().maxHp);
         EXPECT_FALSE(ShowsPart("(Tap to continue)"));
-        for (const char* control : {"#settingsButton", "#skillMenuButton", "#heroTab", "#guildTab", "#nextSkillButton"}) {
+        for (const char* control :
+             {"#settingsButton", "#skillMenuButton", "#heroTab", "#guildTab", "#nextSkillButton"}) {
             EXPECT_TRUE(CanTap(control));
         }
     }
 };
 
 TEST_F(Tutorial, LeadsFromTheLoginScreenToTheFirstSaveAndOffersNoOtherTaps) {
-    if (getenv("SHOTS")) options.host.pixels.y = atoi(getenv("SHOTS"));//TMP
     CreateHero();
     while (!Live().introductionFinished) {
         SCOPED_TRACE(Step());
         const int step = Step();
         Wait(step == 2 || step == kFightStep || step == kFightStep + 1 ? 1.1 : 0.3);
         if (Step() != step) continue;
-        if (getenv("SHOTS")) Phone().Shot(fmt::format("/tmp/cb/t{:02}.png", step));//TMP
         EXPECT_THROW(Saved(), std::exception);
         // The bubble, and the step's target or the skip button. The fight keeps its own controls.
         if (step != kFightStep && step != kArmoryStep) {
- EXPECT_LE(Phone().Hand().Controls().size(), 2u);
- }
+            EXPECT_LE(Phone().Hand().Controls().size(), 2u);
+        }
         ASSERT_NO_FATAL_FAILURE(PlayStep());
     }
 
@@ -125,6 +144,7 @@ TEST_F(Tutorial, SurvivesAPauseADialogAndLeavingTheFight) {
 
     PlayUpTo(kFightStep);
     Wait(1.1);
+    Tap("#speechBubble");
     Tap("Leave");
     Tap("Yes");
     PlayUpTo(std::ssize(kTaps));
@@ -134,9 +154,7 @@ TEST_F(Tutorial, SurvivesAPauseADialogAndLeavingTheFight) {
 TEST_F(Tutorial, StartsOverWhenTheGameIsClosedHalfway) {
     CreateHero();
     PlayUpTo(7);
-    Restart();
-Wait(2);EXPECT_TRUE(Shows("zz"));//TMP
-    ApplyLook();
+    CreateHero();
     EXPECT_TRUE(ShowsPart("Welcome to Tarnwick!"));
     EXPECT_EQ(Count("Normal Log"), 0);
 }

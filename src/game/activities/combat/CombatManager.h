@@ -80,7 +80,7 @@ private:
     void ShowAfterActionMenu();
 
     void FillFloatingTextPool();
-    void PlayFloatingText(float x, double amount, const Item* weapon, Color color, bool crit);
+    void PlayFloatingText(Vec2 start, double amount, const Item* weapon, Color color, bool crit);
 
     Object& combatFloatingTextAnchor = Widget<Object>("combatFloatingTextAnchor");
     std::vector<CombatFloatingText*> combatFloatingTextPool;

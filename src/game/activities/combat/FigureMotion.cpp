@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kEntryDistance = 90;
 constexpr float kRecoil = 12;
-constexpr Color kHitTint{1, 0.45f, 0.45f, 1};
+constexpr Color kHitTint{1, 0.55f, 0.55f, 1};
 
 }  // namespace
 

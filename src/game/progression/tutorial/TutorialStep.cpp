@@ -14,8 +14,8 @@ namespace tarnwick {
 namespace {
 
 // In the order of the two enumerations.
-constexpr std::string_view kActionNames[] = {"",          "FadeIntoGame", "DropCover", "GrantToolMoney", "ToggleSkillMenu",
-                                             "ShowTasks", "CloseCard"};
+constexpr std::string_view kActionNames[] = {
+    "", "FadeIntoGame", "DropCover", "GrantToolMoney", "ToggleSkillMenu", "ShowTasks", "CloseCard"};
 constexpr std::string_view kConditionNames[] = {"",         "TimerOver", "ToolReady", "AutoActive", "Held",
                                                 "Unlocked", "Equipped",  "Fighting",  "FightOver",  "Never"};
 

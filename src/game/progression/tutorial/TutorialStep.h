@@ -26,7 +26,18 @@ public:
     const OwnAction ownAction = ReadAction();
 
 private:
-    enum class Condition { None, TimerOver, ToolReady, AutoActive, Held, Unlocked, Equipped, Fighting, FightOver, Never };
+    enum class Condition {
+        None,
+        TimerOver,
+        ToolReady,
+        AutoActive,
+        Held,
+        Unlocked,
+        Equipped,
+        Fighting,
+        FightOver,
+        Never
+    };
 
     OwnAction ReadAction() const;
     Condition ReadCondition() const;
