@@ -115,6 +115,7 @@ TEST_F(Fight, AWoundedHeroIsWarnedAndOneWithoutHealthPaysNothing) {
     EXPECT_EQ(Count("Slayer Ticket"), 6);
 
     Tap("#Gilded Slime/startButton");
+    Wait(1);
     Tap("View Ad to Heal!");
     EXPECT_EQ(Live().currentHp, 1000);
     EXPECT_TRUE(CombatManager::instance->IsIdle());
@@ -222,6 +223,30 @@ TEST_F(Fight, CardsUnlockByLevelAndTheDaysFirstTicketIsFree) {
     EXPECT_EQ(Count("Slayer Ticket"), 1);
     EXPECT_TRUE(Shows("x1K"));
     EXPECT_FALSE(CanTap("#upgradeButton"));
+}
+
+TEST_F(Fight, ABossGivesEventCurrencyUpToTheDailyLimit) {
+    options.host.now = DateTime::From(2025, 12, 10);
+    Give("Slayer Ticket", 100);
+    Give("Boss Rush Token", 1);
+    StartFight("Gilded Slime");
+    Hero().player.dailyEventCurrencyEarned = 99;
+    Slay();
+    Wait(kFade);
+    EXPECT_EQ(Count("Gift Box"), 1);
+    Tap("Boss Rush");
+    EXPECT_EQ(Count("Gift Box"), 1);
+}
+
+TEST_F(Fight, AnUnarmedHeroCannotAttackAndFallsInTheEnd) {
+    options.framesPerSecond = 10;
+    record.meleeWeapon = record.magicWeapon = "";
+    record.unlockedAutos = record.activeAutos = {"Stage_18"};
+    StartFight("Elemental Plane");
+    Tap("#attackButton");
+    Wait(3 * kMinute);
+    EXPECT_TRUE(ShowsPart("Damage Done: 0"));
+    EXPECT_EQ(Live().currentHp, 0);
 }
 
 TEST_F(Fight, AHigherDifficultyRaisesTheTier) {

@@ -1,6 +1,5 @@
 
 
-#include "game/activities/combat/LootMenu.h"
 #include "game/progression/tutorial/TutorialManager.h"
 #include "play/Scenario.h"
 
@@ -115,7 +114,7 @@ TEST_F(Tutorial, LeadsFromTheLoginScreenToTheFirstSaveAndOffersNoOtherTaps) {
     EXPECT_EQ(Saved().magicWeapon, Id("Staff"));
     EXPECT_GE(Saved().inventory.Get(Id("Gold")), 10'000);
     Restart();
-    ExpectFreeToPlay();
+    EXPECT_FALSE(ShowsPart("(Tap to continue)"));
 }
 
 TEST_F(Tutorial, CanBeSkipped) {
@@ -135,11 +134,7 @@ TEST_F(Tutorial, SurvivesAPauseADialogAndLeavingTheFight) {
     PlayUpTo(11);
     Away(kHour);
     Settle();
-    PlayUpTo(12);
-
-    LootMenu::instance->ShowCacheLootMenu({}, "");
-    Wait(0.1);
-    Tap("Claim");
+    Dismiss("Welcome Back!");
     EXPECT_FALSE(CanTap("#heroTab"));
 
     PlayUpTo(kFightStep);
