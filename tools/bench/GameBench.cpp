@@ -122,9 +122,11 @@ double GameBench::MeasureGrowth() {
     Open(kDayFrameRate);
     StartFight();
     Fight(kHour);
-    const double afterFirstHour = ResidentMemory();
+    // A leak could hide in memory that earlier measurements freed, so the heap is asked too.
+    const double resident = ResidentMemory();
+    const double heap = HeapMemory();
     Fight(23 * kHour);
-    return ResidentMemory() - afterFirstHour;
+    return std::max(ResidentMemory() - resident, HeapMemory() - heap);
 }
 
 }  // namespace tarnwick::bench

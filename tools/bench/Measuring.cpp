@@ -1,5 +1,7 @@
 #include "bench/Measuring.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
@@ -42,6 +44,12 @@ double Mean(const std::vector<double>& samples) {
 }
 
 long long Allocations() { return allocations; }
+
+double HeapMemory() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+}
+
 double ResidentMemory() { return StatusMegabytes("VmRSS:"); }
 double PeakMemory() { return StatusMegabytes("VmHWM:"); }
 

@@ -19,7 +19,8 @@ double Mean(const std::vector<double>& samples);
 // How often this thread has called operator new.
 long long Allocations();
 
-// In megabytes: the memory that the process holds now, and the most that it has held.
+// In megabytes: what is allocated now, what the process holds now, and the most that it has held.
+double HeapMemory();
 double ResidentMemory();
 double PeakMemory();
 
