@@ -20,6 +20,7 @@
 #include "game/ui/windows/MainWindow.h"
 #include "game/ui/windows/TabBar.h"
 #include "game/ui/windows/TabbedWindowSkills.h"
+#include "game/social/guild/GuildManager.h"
 
 namespace tarnwick {
 namespace {

@@ -15,7 +15,6 @@ public:
     std::string NameLine(std::string_view enemyName, std::string_view defence) const;
 
     // The guild boss's card sets these as it starts the fight.
-    int bossLevel = 0;
     int selectedBossLevel = 0;
     int selectedBossDifficulty = 0;
 

@@ -8,6 +8,7 @@
 #include "game/core/save/SaveManager.h"
 #include "game/ui/feedback/Printer.h"
 #include "game/ui/prompts/InformationPrompt.h"
+#include "game/social/guild/GuildManager.h"
 
 namespace tarnwick::Errors {
 namespace {
@@ -49,7 +50,10 @@ std::string MessageFor(const backend::Error& error) {
 
 void Restart() { LoginManager::instance->Initialize(); }
 
-void Reconnect() { SaveManager::instance->InitiateDataSave(true, false); }
+void Reconnect() {
+    SaveManager::instance->InitiateDataSave(true, false);
+    GuildManager::instance->GetGuild();
+}
 
 void OnConnectionLost() {
     SaveManager& saves = *SaveManager::instance;
@@ -73,6 +77,7 @@ void OnSharedError(const backend::Error& error) {
         case InvalidUsernameOrPassword: return LoginManager::instance->Logout(false, true);
         case NotAuthenticated: return LoginManager::instance->RenewLogin();
         case ServiceUnavailable: return OnConnectionLost();
+        case EntityIsAlreadyMember: return GuildManager::instance->GetGuild();
         default: return;
     }
 }

@@ -14,6 +14,8 @@ struct GuildTalent {
     static constexpr int BossGuardTime = 2;
 
     int GetPrice() const { return 1; }
+    // The guild has spent the points that unlock it.
+    bool CanPurchase() const;
 
     std::string name;
     int id = 0;

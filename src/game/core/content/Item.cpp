@@ -9,6 +9,7 @@
 #include "game/core/player/PlayerManager.h"
 #include "game/core/startup/CloudVariablesManager.h"
 #include "game/progression/prestige/PrestigeManager.h"
+#include "game/social/guild/GuildManager.h"
 
 namespace tarnwick {
 
@@ -84,6 +85,8 @@ double Item::GetSellPrice() const { return GetPrice() * (upgradeLevel + 1); }
 double Item::GetUniqueAmount() const {
     if (this == ItemDatabase::instance->talentPrism)
         return std::max(0.0, Formulas::GetPlayerLevel(PlayerManager::instance->player.playerXp));
+    if (this == ItemDatabase::instance->guildEnergy)
+        return uniqueAmount + GuildManager::instance->GetTalentRank(GuildTalent::EnergyCap);
     return uniqueAmount;
 }
 

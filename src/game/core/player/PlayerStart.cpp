@@ -20,6 +20,8 @@
 #include "game/progression/prestige/PrestigeManager.h"
 #include "game/progression/rewards/AwayMenu.h"
 #include "game/progression/rewards/SpinManager.h"
+#include "game/social/guild/GuildManager.h"
+#include "game/social/leaderboards/LeaderboardManager.h"
 
 namespace tarnwick {
 namespace {
@@ -59,6 +61,7 @@ void PlayerManager::StartPlayer() {
     SpinManager::instance->LoadSpins();
     PrestigeManager::ValidateLevels();
     ApplyPetSkins();
+    LeaderboardManager::instance->Initialize();
     CheckDailies();
 
     if (initialized) return;
@@ -87,7 +90,7 @@ bool PlayerManager::IsTester() const {
     return Contains(CloudVariablesManager::instance->cloudVariables.testers, LoginManager::instance->playerMasterId);
 }
 
-bool PlayerManager::Guilded() const { return !player.guild.empty(); }
+bool PlayerManager::Guilded() const { return !GuildManager::instance->guild.guildId.empty(); }
 
 void PlayerManager::SetSkillElements() {
     UpdateTimerReduction();

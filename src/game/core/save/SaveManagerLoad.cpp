@@ -9,6 +9,7 @@
 #include "game/core/startup/LoadingScreen.h"
 #include "game/ui/prompts/ConfirmationPrompt.h"
 #include "game/ui/prompts/InformationPrompt.h"
+#include "game/social/guild/GuildManager.h"
 
 namespace tarnwick {
 namespace {
@@ -36,7 +37,10 @@ void QuitOverUnreadableSave() {
 
 }  // namespace
 
-void SaveManager::Initialize() { GetPlayerSave(); }
+void SaveManager::Initialize() {
+    GuildManager::instance->Initialize();
+    GetPlayerSave();
+}
 
 void SaveManager::GetPlayerSave() {
     Backend().Send(backend::GetUserDataRequest{LoginManager::instance->playerMasterId}, Bind(&SaveManager::Load),

@@ -15,6 +15,7 @@
 #include "game/ui/sound/SoundManager.h"
 #include "game/ui/windows/MainWindow.h"
 #include "game/ui/windows/TabBar.h"
+#include "game/social/leaderboards/LeaderboardMenu.h"
 
 namespace tarnwick {
 
@@ -28,6 +29,7 @@ void EquipmentMenu::Awake() {
     });
     talentsButton.OnClick(this, [] { TalentsMenu::instance->ShowMenu(); });
     mailOpenButton.OnClick(this, [] { MailMenu::instance->ShowMenu(); });
+    Widget<Button>("leaderboardsOpenButton").OnClick(this, [] { LeaderboardMenu::instance->ShowMenu(); });
     Widget<Button>("infoButton").OnClick(this, [] {
         InformationPrompt::instance->ShowMessage(
             "You can view equipped gear, pets, stats, enchantments, and Hero level here. Leveling your Hero level "

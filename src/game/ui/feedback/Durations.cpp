@@ -25,4 +25,9 @@ std::string HoursAndMinutes(double seconds) {
     return fmt::format("{}h {:02}m", whole / 3600, whole / 60 % 60);
 }
 
+std::string DaysHoursAndMinutes(double seconds) {
+    const int whole = WholeSeconds(seconds);
+    return fmt::format("{}d {}h {}m", whole / 86400, whole / 3600 % 24, whole / 60 % 60);
+}
+
 }  // namespace tarnwick::Durations

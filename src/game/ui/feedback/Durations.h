@@ -11,4 +11,7 @@ std::string Clock(double seconds);
 // Whole hours and two-digit minutes: "5h 07m".
 std::string HoursAndMinutes(double seconds);
 
+// "6d 23h 5m"
+std::string DaysHoursAndMinutes(double seconds);
+
 }  // namespace tarnwick::Durations

@@ -1,0 +1,76 @@
+#include <limits>
+
+#include "base/Json.h"
+#include "base/Numbers.h"
+#include "game/core/content/GuildTalent.h"
+#include "game/core/player/PlayerManager.h"
+#include "game/social/guild/GuildManager.h"
+#include "game/social/guild/GuildMenu.h"
+#include "game/social/guild/GuildMenuGuilded.h"
+#include "game/ui/feedback/Printer.h"
+#include "game/ui/prompts/InformationPrompt.h"
+
+namespace tarnwick {
+namespace {
+
+void RefuseDonation() {
+    InformationPrompt::instance->ShowMessage("Guild cannot accept this many donations at this time.");
+}
+
+}  // namespace
+
+GuildChatMessage GuildManager::GetGuildChatMessage(const std::string& senderMasterId, const std::string& message) {
+    return {senderMasterId, message, Now()};
+}
+
+// The line joins the document only with the reply: a refresh that is answered earlier cannot hold it yet, and one that
+// is answered later replaces it, so it shows exactly once.
+void GuildManager::SendChatMessage(GuildChatMessage line, Action onFailure) {
+    const auto onStored = [this, line](const Result&) {
+        Printer::Print("Successfully added chat message.");
+        guild.guildChatMessages.push_back(line);
+        GuildMenu::instance->guildUI.AddChatRow(line);
+    };
+    CallFunction({.GuildId = guild.guildId, .AddGuildChatMessage = ToJson(line)}, onStored, std::move(onFailure));
+}
+
+void GuildManager::DonateItem(const Item& item, int itemXp, int itemAmount) {
+    if (static_cast<double>(itemXp) * itemAmount > std::numeric_limits<int>::max()) return RefuseDonation();
+    CallFunction({.GuildId = guild.guildId, .AddGuildXp = itemXp * itemAmount},
+                 [this, donated = &item, itemAmount](const Result& accepted) {
+                     GetGuild();
+                     accepted ? PlayerManager::instance->RemoveItem(*donated, itemAmount) : RefuseDonation();
+                 });
+}
+
+void GuildManager::UpdateBoss(double damage) {
+    // The player may have been removed from the guild during the fight.
+    if (!PlayerManager::instance->Guilded()) return;
+    CallAndRefresh({.GuildId = guild.guildId,
+                    .CheckBossLevel = guild.guildBossLevel,
+                    .RemoveBossHp = RoundToEven(damage),
+                    .SetBossLock = RawJson{backend::kReleaseBossLock}});
+}
+
+void GuildManager::IncreaseGuildTalentRank(const GuildTalent& talent) {
+    CallAndRefresh({.GuildId = guild.guildId, .SetGuildTalent = backend::GuildTalentRaise{talent.id, talent.maxRank}});
+}
+
+void GuildManager::ResetGuildTalents() {
+    CallAndRefresh({.GuildId = guild.guildId, .ResetGuildTalents = true, .SetGuildTalentsReset = Now()});
+}
+
+void GuildManager::UpdateGuildDetails() {
+    if (!PlayerManager::instance->Guilded()) return;
+    CallFunction({.GuildId = guild.guildId,
+                  .SetGuildMessage = guild.guildMessage,
+                  .SetGuildPrivacy = guild.guildPrivacy,
+                  .SetGuildDescription = guild.guildDescription,
+                  .SetGuildRequirement = guild.guildRequirement},
+                 [this](const Result&) {
+                     Printer::Print("Successfully updated guild details.");
+                     GetGuild();
+                 });
+}
+
+}  // namespace tarnwick
