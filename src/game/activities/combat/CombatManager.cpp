@@ -15,12 +15,12 @@
 #include "game/core/content/Talent.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/progression/challenges/ChallengeManager.h"
+#include "game/social/guild/GuildManager.h"
 #include "game/ui/feedback/TransitionFader.h"
 #include "game/ui/sound/SoundManager.h"
 #include "game/ui/windows/MainWindow.h"
 #include "game/ui/windows/TabBar.h"
 #include "game/ui/windows/TabbedWindowSkills.h"
-#include "game/social/guild/GuildManager.h"
 
 namespace tarnwick {
 namespace {
@@ -170,7 +170,10 @@ void CombatManager::UnloadCombatInterfaces() {
     // A minimised fight ends behind whatever the player has open.
     if (object.IsShown()) ShowBattle(false);
     TabbedWindowSkills::instance->ActivateContentPane(TabbedWindowSkills::PaneOf(SkillsList::Skills::Slayer), false);
-    if (GroupType() == Type::GUILD_BOSS) MainWindow::instance->ActivateContentPane(MainWindow::kGuild, false);
+    if (GroupType() == Type::GUILD_BOSS) {
+        MainWindow::instance->ActivateContentPane(MainWindow::kGuild, false);
+        GuildManager::instance->UpdateBoss(playerDamageDone);
+    }
     SoundManager& sound = *SoundManager::instance;
     sound.PlayBackgroundMusic(sound.battleWinJingle.Length());
 }

@@ -6,9 +6,9 @@
 #include "engine/widgets/Text.h"
 #include "game/core/account/LoginManager.h"
 #include "game/core/save/SaveManager.h"
+#include "game/social/guild/GuildManager.h"
 #include "game/ui/feedback/Printer.h"
 #include "game/ui/prompts/InformationPrompt.h"
-#include "game/social/guild/GuildManager.h"
 
 namespace tarnwick::Errors {
 namespace {

@@ -7,9 +7,9 @@
 #include "game/core/save/SaveManager.h"
 #include "game/core/startup/GameManager.h"
 #include "game/core/startup/LoadingScreen.h"
+#include "game/social/guild/GuildManager.h"
 #include "game/ui/prompts/ConfirmationPrompt.h"
 #include "game/ui/prompts/InformationPrompt.h"
-#include "game/social/guild/GuildManager.h"
 
 namespace tarnwick {
 namespace {

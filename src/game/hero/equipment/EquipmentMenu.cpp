@@ -9,13 +9,13 @@
 #include "game/hero/look/CustomizationScreen.h"
 #include "game/progression/mail/MailMenu.h"
 #include "game/progression/talents/TalentsMenu.h"
+#include "game/social/leaderboards/LeaderboardMenu.h"
 #include "game/ui/feedback/Formatter.h"
 #include "game/ui/feedback/NewIndicatorManager.h"
 #include "game/ui/prompts/InformationPrompt.h"
 #include "game/ui/sound/SoundManager.h"
 #include "game/ui/windows/MainWindow.h"
 #include "game/ui/windows/TabBar.h"
-#include "game/social/leaderboards/LeaderboardMenu.h"
 
 namespace tarnwick {
 

@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "game/core/content/Formulas.h"
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/content/StageDatabase.h"
 #include "game/core/player/PlayerManager.h"
+#include "game/social/guild/GuildManager.h"
 #include "game/ui/feedback/Formatter.h"
 #include "game/ui/feedback/ItemIcon.h"
 #include "game/ui/sound/SoundManager.h"
@@ -69,6 +71,25 @@ void PurchaseMenu::ShowTalentPurchase(const Talent& talent) {
               Pay(*prisms, cost);
               PlayerManager::instance->AddTalent(talent.id);
           }});
+}
+
+void PurchaseMenu::ShowTalentPurchase(const GuildTalent& talent) {
+    GuildManager& guilds = *GuildManager::instance;
+    const std::string lock =
+        Formulas::GetColoredTextRed(fmt::format("Requires {} points spent.\n\n", talent.requiredPoints));
+    Show({.title = talent.name,
+          .description = talent.CanPurchase() ? talent.description : lock + talent.description,
+          .icon = talent.sprite,
+          .cost = static_cast<double>(talent.GetPrice()),
+          .allowed = talent.GetPrice() <= guilds.GetUnspentTalentPoints() && talent.CanPurchase() &&
+                     guilds.GetTalentRank(talent.id) < talent.maxRank &&
+                     guilds.GetLocalMemberRole() != GuildMember::Role::Member,
+          .buy = [&] {
+              guilds.IncreaseGuildTalentRank(talent);
+              SoundManager::instance->PlayPurchaseItemSound();
+          }});
+    currencyImage.SetSprite(guilds.guildTalentIcon);
+    currencyImage.SetColor(NamedColor("yellow"));
 }
 
 void PurchaseMenu::Show(Purchase purchase) {

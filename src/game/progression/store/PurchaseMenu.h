@@ -6,6 +6,7 @@
 
 namespace tarnwick {
 
+struct GuildTalent;
 struct Item;
 struct ShopItem;
 struct Stage;
@@ -18,6 +19,7 @@ public:
     void ShowShopItemPurchase(const ShopItem& item);
     void ShowAutoPurchase(const Stage& stage);
     void ShowTalentPurchase(const Talent& talent);
+    void ShowTalentPurchase(const GuildTalent& talent);
 
     void CloseInterface(bool purchaseSuccessful);
 

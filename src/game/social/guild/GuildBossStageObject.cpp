@@ -11,6 +11,7 @@
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/core/startup/GameManager.h"
+#include "game/progression/challenges/ChallengeManager.h"
 #include "game/social/guild/GuildBossRules.h"
 #include "game/social/guild/GuildManager.h"
 #include "game/ui/feedback/Durations.h"
@@ -91,6 +92,7 @@ private:
         fight.selectedBossDifficulty = selectedDifficulty;
         guild.guildBossHp = reply.guildBossHp;
         PlayerManager::instance->RemoveItem(energy, kEnergyPerFight);
+        ChallengeManager::instance->RewardProgress(Challenge::ChallengeType::USE_GUILD_ENERGY, kEnergyPerFight);
         MainWindow::instance->DeactivateAllPanes();
         StageObject::LoadFight();
     }

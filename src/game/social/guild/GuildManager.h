@@ -26,7 +26,7 @@ public:
     static constexpr int kLevelToCreateGuild = 10;
 
     Guild guild;
-    const Sprite guildTalentIcon = Sprite::Find("Icons/star-swirl");
+    const Sprite guildTalentIcon = Sprite::Find("Icons/round-star");
 
     // Refreshing and reading (GuildManager.cpp)
     // Refreshes at once and then every minute, however often it is called.

@@ -14,7 +14,7 @@
 namespace tarnwick {
 namespace {
 
-constexpr int kMaxGuildFinderListing = 20;
+constexpr size_t kMaxGuildFinderListing = 20;
 constexpr double kDaysUntilInactive = 7;
 
 GuildMenuGuildless& Finder() { return GuildMenu::instance->guildlessUI; }
@@ -28,11 +28,10 @@ bool IsActive(const backend::GuildDocument& guild) {
 }
 
 std::vector<backend::GroupInfo> DrawListing(std::vector<backend::GroupInfo> groups) {
-    const int count = static_cast<int>(groups.size());
-    if (count < kMaxGuildFinderListing) return groups;
-    for (int i = 0; i < kMaxGuildFinderListing; ++i) std::swap(groups[i], groups[Random::Range(i, count)]);
-    groups.resize(kMaxGuildFinderListing);
-    return groups;
+    if (groups.size() < kMaxGuildFinderListing) return groups;
+    std::vector<backend::GroupInfo> drawn;
+    while (drawn.size() < kMaxGuildFinderListing) drawn.push_back(Random::Take(groups));
+    return drawn;
 }
 
 // The backend checks the hero's level in the stored save, and the guild's screens show the player from it.

@@ -5,7 +5,9 @@
 #include "base/Numbers.h"
 #include "game/core/content/Formulas.h"
 #include "game/core/content/GuildTalent.h"
+#include "game/progression/store/PurchaseMenu.h"
 #include "game/social/guild/GuildManager.h"
+#include "game/ui/sound/SoundManager.h"
 #include "game/ui/windows/InterfaceManager.h"
 
 namespace tarnwick {
@@ -30,6 +32,11 @@ void GuildTalentObject::SetTalent(const GuildTalent& value) {
     Widget<Text>("nameText").SetText(value.name);
     Widget<Text>("descriptionText").SetText(value.description);
     object.SetId(value.name);
+}
+
+void GuildTalentObject::ShowPurchaseMenu() {
+    PurchaseMenu::instance->ShowTalentPurchase(*talent);
+    SoundManager::instance->PlayButtonSound();
 }
 
 void GuildTalentObject::UpdateView() {

@@ -13,7 +13,9 @@ public:
     void SetTalent(const GuildTalent& value);
 
 private:
+    void Awake() override { button.OnClick(this, &GuildTalentObject::ShowPurchaseMenu); }
     void UpdateView() override;
+    void ShowPurchaseMenu();
 
     Button& button = Widget<Button>();
     Image& talentImage = Widget<Image>("icon");
