@@ -7,9 +7,10 @@
 #include "base/Files.h"
 #include "base/Numbers.h"
 #include "base/Strings.h"
-#include "server/EmbeddedBackend.h"
 #include "server/HttpServer.h"
+#include "server/Service.h"
 #include "server/ShellCommand.h"
+#include "server/ShippedContent.h"
 
 namespace tarnwick::server {
 namespace {
@@ -46,8 +47,7 @@ void Serve(const Arguments& arguments) {
     const sigset_t stopSignals = BlockStopSignals();
     // With port 0 the address is known only once the server listens.
     std::promise<std::string> address;
-    ServiceOptions options = arguments.service;
-    options.cloudVariables = DefaultCloudVariables();
+    ServiceOptions options = WithShippedContent(arguments.service);
     options.publicUrl = [url = address.get_future().share()] { return url.get(); };
     if (!arguments.googleVerifier.empty()) {
         options.verifyGoogle = [command = arguments.googleVerifier](const std::string& authCode) {

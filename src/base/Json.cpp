@@ -19,6 +19,22 @@ constexpr int kDeepestNesting = 64;
 
 const Node& At(const void* node) { return *static_cast<const Node*>(node); }
 
+// Counted on the text: given a callback to do it, the parser takes quadratic time over a long list of objects, and one
+// request could hold a server up for minutes.
+void RefuseDeepNesting(std::string_view text) {
+    int depth = 0;
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char byte = text[i];
+        if (byte == '\\') ++i;
+        if (byte == '"') quoted = !quoted;
+        if (quoted) continue;
+        if (byte == ']' || byte == '}') --depth;
+        if (byte == '[' || byte == '{') ++depth;
+        if (depth > kDeepestNesting) throw JsonError("The JSON is nested too deeply.");
+    }
+}
+
 // JSON has no words for these, and a save must always read back.
 template <class Number>
 Number Finite(Number value) {
@@ -67,11 +83,8 @@ void Writer::Quoted(std::string_view value) {
 }
 
 void Reader::Parse(std::string_view text, const Visit& visit) {
-    const auto limitNesting = [](int depth, Node::parse_event_t, Node&) {
-        if (depth > kDeepestNesting) throw JsonError("The JSON is nested too deeply.");
-        return true;
-    };
-    const Node root = Node::parse(text, limitNesting, false);
+    RefuseDeepNesting(text);
+    const Node root = Node::parse(text, nullptr, false);
     if (root.is_discarded()) throw JsonError("The text is not valid JSON.");
     visit(Reader(&root, "the document"));
 }

@@ -22,6 +22,7 @@ struct Account {
 // A logged-in player's request, served inside one transaction.
 struct Call {
     Database& db;
+    const ServiceOptions& options;
     DateTime now;
     Account caller;
 };

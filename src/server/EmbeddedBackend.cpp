@@ -1,10 +1,9 @@
 #include "server/EmbeddedBackend.h"
 
 #include <filesystem>
-#include <stdexcept>
 
-#include "base/Files.h"
 #include "server/HttpServer.h"
+#include "server/ShippedContent.h"
 
 namespace tarnwick::server {
 namespace {
@@ -22,9 +21,8 @@ EmbeddedBackend::EmbeddedBackend(const std::string& folder, ServiceOptions optio
 EmbeddedBackend::~EmbeddedBackend() = default;
 
 ServiceOptions EmbeddedBackend::Complete(ServiceOptions options) {
-    if (options.cloudVariables.empty()) options.cloudVariables = DefaultCloudVariables();
     options.publicUrl = [this] { return RecoveryFormUrl(); };
-    return options;
+    return WithShippedContent(std::move(options));
 }
 
 std::string EmbeddedBackend::RecoveryFormUrl() {
@@ -32,13 +30,6 @@ std::string EmbeddedBackend::RecoveryFormUrl() {
         form = std::make_unique<HttpServer>(service, ListenOptions{.threads = 4, .recoveryFormOnly = true});
     });
     return form->Url();
-}
-
-std::string DefaultCloudVariables() {
-    const std::string path = AssetPath("content/CloudVariables.json");
-    const auto text = ReadFile(path);
-    if (!text) throw std::runtime_error("Cannot read " + path);
-    return *text;
 }
 
 }  // namespace tarnwick::server

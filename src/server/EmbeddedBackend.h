@@ -14,7 +14,7 @@ class HttpServer;
 // a form to link to, and then only on loopback and only for that form.
 class EmbeddedBackend {
 public:
-    // Remote values that the options leave empty are the content's.
+    // Remote values and guild talents that the options leave empty are the content's.
     explicit EmbeddedBackend(const std::string& folder, ServiceOptions options = {});
     ~EmbeddedBackend();
 
@@ -30,8 +30,5 @@ private:
     std::once_flag formOpened;
     std::unique_ptr<HttpServer> form;
 };
-
-// The remote values that come with the game's content. Throws std::runtime_error when they cannot be read.
-std::string DefaultCloudVariables();
 
 }  // namespace tarnwick::server

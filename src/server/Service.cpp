@@ -29,7 +29,8 @@ std::string Route(const Visit& visit, const std::string& body) {
         envelope.data = Serve(visit, request);
     } else {
         envelope.data = visit.db.Transact([&] {
-            return Serve(Call{visit.db, visit.now, Authenticate(visit.db, visit.ticket, visit.now)}, request);
+            const Account caller = Authenticate(visit.db, visit.ticket, visit.now);
+            return Serve(Call{visit.db, visit.options, visit.now, caller}, request);
         });
     }
     return ToJson(envelope);

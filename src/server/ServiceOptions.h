@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -17,12 +18,21 @@ struct PasswordCost {
     static PasswordCost Cheapest() { return {1, 8192}; }
 };
 
+struct GuildTalentRule {
+    int maxRank = 0;
+    // The ranks, of any talents, that a guild must have bought first.
+    int requiredPoints = 0;
+};
+
 // What the service takes from its surroundings. The functions are called on the threads that serve requests.
 struct ServiceOptions {
     std::function<DateTime()> clock = DateTime::SystemNow;
 
     // The "CloudVariables" that a new database starts with.
     std::string cloudVariables;
+
+    // By id. No other talent can be raised.
+    std::map<int, GuildTalentRule> guildTalents;
 
     PasswordCost passwordCost;
 

@@ -40,6 +40,11 @@ TEST(Json, RefusesBrokenDocuments) {
     }
 }
 
+TEST(Json, BracketsInATextAreNoNesting) {
+    const std::string name = "\\\"" + std::string(100, '[');
+    EXPECT_EQ(FromJson<Sample>(ToJson(Sample{.name = name})).name, name);
+}
+
 TEST(Json, AlwaysWritesWhatItCanRead) {
     EXPECT_TRUE(TryFromJson<Sample>(ToJson(Sample{.name = "\xff\n", .gold = INFINITY})));
     EXPECT_TRUE(TryFromJson<Sample>(ToJson(Sample{.gold = NAN})));

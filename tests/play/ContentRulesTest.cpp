@@ -1,6 +1,7 @@
 #include "game/core/content/Formulas.h"
 #include "game/core/content/ItemDatabase.h"
 #include "play/Scenario.h"
+#include "server/ShippedContent.h"
 
 namespace tarnwick {
 namespace {
@@ -35,6 +36,16 @@ TEST_F(ContentRules, CostsCapsAndGrantsFollowTheRecord) {
     EXPECT_EQ(items.GetItemByName("Mining Shard Recipe")->GetPersistentAmount(), 6);
     const Item& potion = *items.GetItemByName("Tiny Wisdom Potion");
     EXPECT_EQ(potion.GetGrantAmount(), 3 * potion.grantAmount);
+}
+
+TEST_F(ContentRules, TheServiceReadsTheSameGuildTalentsAsTheGame) {
+    Start();
+    const auto rules = server::WithShippedContent({}).guildTalents;
+    ASSERT_EQ(rules.size(), ItemDatabase::instance->guildTalentList.size());
+    for (const GuildTalent* talent : ItemDatabase::instance->guildTalentList) {
+        EXPECT_EQ(rules.at(talent->id).maxRank, talent->maxRank);
+        EXPECT_EQ(rules.at(talent->id).requiredPoints, talent->requiredPoints);
+    }
 }
 
 }  // namespace

@@ -96,10 +96,13 @@ TEST_F(Saving, TheTimeAwayCountsOnceWhenTheAppIsKilledRightAfterItsStart) {
 }
 
 TEST_F(Saving, TheDocumentDoesNotGiveAwayTheGuestsLogin) {
-    Start();
     const device::Identity& identity = Phone().GetDevice().identity;
-    EXPECT_EQ(Saved().deviceId, identity.Fingerprint());
-    EXPECT_THAT(Phone().Stored("SaveData").value(), Not(HasSubstr(identity.UniqueIdentifier())));
+    record.deviceId = identity.UniqueIdentifier();
+    Start();
+    for (const char* key : {"SaveData", "Backup"}) {
+        EXPECT_EQ(Saved(key).deviceId, identity.Fingerprint());
+        EXPECT_THAT(Phone().Stored(key).value(), Not(HasSubstr(identity.UniqueIdentifier())));
+    }
 }
 
 TEST_F(Saving, TheBackKeyQuitsOnlyOnceTheRecordIsSafe) {
@@ -144,6 +147,40 @@ TEST_F(Saving, AReturnWithoutANetworkKeepsWhatWasNotYetSaved) {
     Dismiss("Connection lost.", "Retry");
     EXPECT_TRUE(IsPlaying());
     EXPECT_EQ(Live().foodEaten, 1);
+}
+
+TEST_F(Saving, ANewLoginKeepsWhatWasNotYetSavedAndCountsTheTimeAwayOnce) {
+    const std::string booster = Id("Medium XP Elixir");
+    record.boosts[booster] = 5 * kHour;
+    Start();
+    Progress(1);
+    Phone().SetNetwork(false);
+    Away(kHour);
+    Phone().SetNetwork(true);
+    Dismiss("Connection lost.", "Retry");
+    Settle();
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_EQ(Saved().foodEaten, 1);
+
+    // The machine sleeps without a pause.
+    Progress(2);
+    Phone().GetHost().Advance(kHour);
+    Phone().Resume();
+    Settle();
+    EXPECT_EQ(Saved().foodEaten, 2);
+    EXPECT_NEAR(Live().boosts.Get(booster), 3 * kHour, kMinute);
+}
+
+TEST_F(Saving, ALateFailureDoesNotTakeTheRetryFromAReturn) {
+    Start();
+    Phone().SetNetwork(false);
+    Away(10);
+    for (int loss = 0; loss < 4; ++loss) SaveManager::instance->GetNews();
+    Settle();
+    Phone().SetNetwork(true);
+    Dismiss("Connection lost.", "Retry");
+    Settle();
+    EXPECT_TRUE(IsPlaying());
 }
 
 TEST_F(Saving, TheLockHoldsOnlyForARecentRecordOfAnotherDevice) {

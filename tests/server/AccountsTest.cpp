@@ -141,12 +141,12 @@ TEST_P(Accounts, ARecoveryLinkWorksOnceAndForAnHour) {
     EXPECT_THAT(service.ShowRecoveryForm(token).body, HasSubstr("<form"));
     EXPECT_THAT(service.ShowRecoveryForm("<script>").body, Not(HasSubstr("<script>")));
     EXPECT_EQ(service.SubmitRecoveryForm(token, "short").status, 400);
-    EXPECT_EQ(service.SubmitRecoveryForm(token, "new secret").status, 200);
+    EXPECT_EQ(service.SubmitRecoveryForm(token, "a new secret of some length").status, 200);
     EXPECT_EQ(service.SubmitRecoveryForm(token, "third secret").status, 410);
 
     EXPECT_EQ(hero.Try(GetUserDataRequest{}), "NotAuthenticated");
     EXPECT_EQ(hero.Try(LoginWithPlayFabRequest{"hero", "long secret"}), "InvalidUsernameOrPassword");
-    EXPECT_EQ(hero.Try(LoginWithPlayFabRequest{"hero", "new secret"}), "success");
+    EXPECT_EQ(hero.Try(LoginWithPlayFabRequest{"hero", "a new secret of some length"}), "success");
 }
 
 }  // namespace

@@ -295,10 +295,13 @@ TEST_P(Guilds, TalentsCostPointsAndResetOnceAWeek) {
     Donates(member, 31);
     EXPECT_THAT(Do(officer, energy).guildTalents, ElementsAre(1));
     EXPECT_EQ(Refused(officer, Request(energy)), "NoTalentPoints");
-    Donates(member, 243 - 31);
+    Donates(member, 1024 - 31);
+    const GuildCall lastTalent{.SetGuildTalent = GuildTalentRaise{2, 99}};
+    EXPECT_EQ(Refused(officer, Request(lastTalent)), "InvalidParams") << "it is still locked";
     Do(officer, energy);
     EXPECT_THAT(Do(officer, energy).guildTalents, ElementsAre(2));
-    EXPECT_THAT(Do(admin, {.SetGuildTalent = GuildTalentRaise{2, 5}}).guildTalents, ElementsAre(2, 0, 1));
+    EXPECT_THAT(Do(admin, lastTalent).guildTalents, ElementsAre(2, 0, 1));
+    EXPECT_THAT(Do(admin, lastTalent).guildTalents, ElementsAre(2, 0, 1)) << "whatever last rank is claimed";
 
     Advance(kDay);
     EXPECT_EQ(member.Balance("GE"), 7);

@@ -10,6 +10,7 @@
 #include "backend/TitleData.h"
 #include "base/Strings.h"
 #include "server/EmbeddedBackend.h"
+#include "server/ShippedContent.h"
 #include "server/ServiceFixture.h"
 #include "server/ShellCommand.h"
 

@@ -106,6 +106,7 @@ protected:
         return {
             .clock = [this] { return Now(); },
             .cloudVariables = R"({"appOnline":true})",
+            .guildTalents = {{0, {.maxRank = 3}}, {2, {.maxRank = 1, .requiredPoints = 2}}},
             .passwordCost = PasswordCost::Cheapest(),
             .verifyGoogle =
                 [](const std::string& code) { return code.starts_with("good ") ? std::optional(code) : std::nullopt; },

@@ -76,11 +76,12 @@ std::string Save(int version) {
 // Gives the master id of the last on the board.
 std::string FillLeaderboard(const std::string& databasePath) {
     Database db(databasePath);
+    const ServiceOptions options;
     return db.Transact([&] {
         Account account;
         for (int player = 1; player <= kPlayers; ++player) {
             account = CreateAccount(db, {});
-            UpdateStatistic({db, {}, account}, {kStatistic, player * 37 % 100, account.masterId});
+            UpdateStatistic({db, options, {}, account}, {kStatistic, player * 37 % 100, account.masterId});
         }
         return account.masterId;
     });

@@ -66,10 +66,10 @@ Account GuestAccount(Database& db, const std::string& deviceId, bool create, Dat
     return account;
 }
 
-void RequirePassword(const std::string& password, size_t longest) {
+void RequirePassword(const std::string& password) {
     const size_t length = CountCharacters(password);
-    RequireValid(length >= kShortestPassword && length <= longest,
-                 fmt::format("A password is {} to {} characters long.", kShortestPassword, longest));
+    RequireValid(length >= kShortestPassword && length <= kLongestPassword,
+                 fmt::format("A password is {} to {} characters long.", kShortestPassword, kLongestPassword));
 }
 
 LoginResult Serve(const Visit& visit, const LoginWithCustomIDRequest& request) {
@@ -82,7 +82,7 @@ LoginResult Serve(const Visit& visit, const LoginWithCustomIDRequest& request) {
 LoginResult Serve(const Visit& visit, const RegisterPlayFabUserRequest& request) {
     RequireUsername(request.Username);
     RequireEmail(request.Email);
-    RequirePassword(request.Password, kLongestPassword);
+    RequirePassword(request.Password);
     const std::string hash = HashPassword(request.Password, visit.options.passwordCost);
 
     Database& db = visit.db;

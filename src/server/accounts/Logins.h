@@ -9,7 +9,7 @@ namespace tarnwick::server {
 // The guest account of a device. Refuses when there is none and none is to be made.
 Account GuestAccount(Database& db, const std::string& deviceId, bool create, DateTime now);
 
-void RequirePassword(const std::string& password, size_t longest);
+void RequirePassword(const std::string& password);
 
 LoginResult Serve(const Visit& visit, const LoginWithCustomIDRequest& request);
 LoginResult Serve(const Visit& visit, const RegisterPlayFabUserRequest& request);

@@ -16,8 +16,6 @@ namespace tarnwick::server {
 namespace {
 
 constexpr double kLinkLifetime = DateTime::kSecondsPerHour;
-// The game's login screen takes none that is longer.
-constexpr size_t kLongestNewPassword = 20;
 
 constexpr const char* kMail = R"(From: Tarnwick <{}>
 To: {}
@@ -120,7 +118,7 @@ WireReply ShowRecoveryForm(const Visit& visit, const std::string& token) {
 WireReply SubmitRecoveryForm(const Visit& visit, const std::string& token, const std::string& password) {
     if (!IsLive(visit, token)) return ExpiredPage();
     try {
-        RequirePassword(password, kLongestNewPassword);
+        RequirePassword(password);
     } catch (const Refusal& refusal) {
         return FormPage(400, refusal.what(), token);
     }

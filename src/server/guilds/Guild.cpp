@@ -18,9 +18,6 @@ constexpr int kCoinsPerBossLevel = 10;
 constexpr int kHighestBossLevel = kLargestInt / kGuildBossHpPerLevel;
 constexpr double kBossLockSeconds = 90;
 
-constexpr int kTalentCount = 3;
-// The game's content sets each talent's last rank and sends it along; this bounds what a changed game could send.
-constexpr int kHighestTalentRank = 20;
 constexpr double kDaysBetweenTalentResets = 7;
 
 // The exponent is single-precision, as in the game, so that both see a level change at the same experience.
@@ -124,13 +121,16 @@ int Guild::TalentRank(int talent) const {
     return talent < std::ssize(document.guildTalents) ? document.guildTalents[talent] : 0;
 }
 
-void Guild::RaiseTalent(const GuildTalentRaise& raise) {
-    RequireValid(raise.Id >= 0 && raise.Id < kTalentCount, "There is no such talent.");
-    if (TalentRank(raise.Id) >= std::min(raise.MaxRank, kHighestTalentRank)) return;
+void Guild::RaiseTalent(const GuildTalentRaise& raise, const std::map<int, GuildTalentRule>& rules) {
+    const auto rule = rules.find(raise.Id);
+    RequireValid(rule != rules.end(), "There is no such talent.");
+    // The last rank that the game sends can only lower the content's.
+    if (TalentRank(raise.Id) >= std::min(raise.MaxRank, rule->second.maxRank)) return;
 
     std::vector<int>& ranks = document.guildTalents;
-    Require(std::accumulate(ranks.begin(), ranks.end(), 0) < GuildLevel(document.guildXp), ErrorCode::NoTalentPoints,
-            "The guild has no talent point to spend.");
+    const int spent = std::accumulate(ranks.begin(), ranks.end(), 0);
+    Require(spent < GuildLevel(document.guildXp), ErrorCode::NoTalentPoints, "The guild has no talent point to spend.");
+    RequireValid(spent >= rule->second.requiredPoints, "The guild must first spend more points on other talents.");
     if (raise.Id >= std::ssize(ranks)) ranks.resize(raise.Id + 1);
     ++ranks[raise.Id];
 }

@@ -30,7 +30,7 @@ public:
     void DamageBoss(const Account& member, int level, double damage, DateTime now);
 
     int TalentRank(int talent) const;
-    void RaiseTalent(const GuildTalentRaise& raise);
+    void RaiseTalent(const GuildTalentRaise& raise, const std::map<int, GuildTalentRule>& rules);
     void ResetTalents(DateTime now);
 
 private:

@@ -20,7 +20,7 @@ public:
         if (request.ResetDaily || request.ResetWeekly) guild.CatchUp(call.now);
         if (EditsDetails()) guild.EditDetails(request);
         if (request.ResetGuildTalents.value_or(false)) guild.ResetTalents(call.now);
-        if (request.SetGuildTalent) guild.RaiseTalent(*request.SetGuildTalent);
+        if (request.SetGuildTalent) guild.RaiseTalent(*request.SetGuildTalent, call.options.guildTalents);
         ChangeMembers();
         // Whoever applies sends a join line along, not knowing whether they will get in.
         if (request.AddGuildChatMessage && !onlyApplied) {

@@ -116,6 +116,9 @@ void ResourceObject::GetSavedTimer() {
         } else {
             GrantTimeAway();
         }
+    } else {
+        // The record may have come from another device, which finished this cycle.
+        timerActive = false;
     }
     initialized = true;
 }

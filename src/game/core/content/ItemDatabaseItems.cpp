@@ -103,6 +103,10 @@ void ReadGear(Item& item, const ContentEntry& entry) {
     if (item.maxUpgradeLevel < 0 || item.maxUpgradeLevel > Item::kMaxUpgradeLevel) {
         entry.Fail(fmt::format("'maxUpgradeLevel' must be 0 to {}, one for each dust", Item::kMaxUpgradeLevel));
     }
+    const int highestTier = static_cast<int>(Item::upgradeDustAmounts.size()) - 1;
+    if (item.slotType != SlotType::None || item.maxUpgradeLevel > 0) {
+        if (item.itemTier < 1 || item.itemTier > highestTier) entry.Fail(fmt::format("'tier' must be 1 to {}", highestTier));
+    }
     item.weaponEffect = entry.Text("effect", "");
     item.weaponModelMale = entry.Text("model", "");
     item.weaponModelFemale = entry.Text("modelFemale", item.weaponModelMale);

@@ -4,10 +4,10 @@
 
 #include "base/Numbers.h"
 #include "game/core/content/Formulas.h"
-#include "game/core/content/GameSettings.h"
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/player/PlayerFields.h"
 #include "game/core/player/PlayerManager.h"
+#include "game/core/startup/GameManager.h"
 #include "game/hero/equipment/EquipmentMenu.h"
 #include "game/ui/feedback/NotificationBanner.h"
 
@@ -35,9 +35,9 @@ double PlayerManager::GetHighestSkillLevelReached(Skills skill) const {
 bool PlayerManager::AddExp(Skills skill, double amount) {
     const SkillFields* fields = FieldsOf(skill);
     if (!fields) return false;
-    const double maxLevel = GameSettings::Get().maxSkillLevel;
+    const GameManager& game = *GameManager::instance;
     const double oldLevel = GetLevelFromExperience(skill);
-    if (GetExp(skill) >= Formulas::GetXpRequiredForSkillLevel(maxLevel) && oldLevel >= maxLevel) return false;
+    if (GetExp(skill) >= game.maxSkillExperience && oldLevel >= game.maxSkillLevel) return false;
 
     player.*fields->xp += amount;
     player.*fields->level = GetLevelFromExperience(skill);
@@ -47,7 +47,7 @@ bool PlayerManager::AddExp(Skills skill, double amount) {
 void PlayerManager::SetLevel(Skills skill, double level) {
     const SkillFields* fields = FieldsOf(skill);
     if (!fields) return;
-    player.*fields->level = std::min(level, GameSettings::Get().maxSkillLevel);
+    player.*fields->level = std::min(level, GameManager::instance->maxSkillLevel);
     player.*fields->xp = Formulas::GetXpRequiredForSkillLevel(player.*fields->level);
 }
 
@@ -74,7 +74,7 @@ double PlayerManager::GetLowestSkillLevel() const {
 }
 
 void PlayerManager::AddPlayerXp(double amount) {
-    const double maxLevel = GameSettings::Get().maxPlayerLevel;
+    const double maxLevel = GameManager::instance->maxPlayerLevel;
     if (!player.introductionFinished || player.playerLevel >= maxLevel) return;
 
     const double oldLevel = Formulas::GetPlayerLevel(player.playerXp);

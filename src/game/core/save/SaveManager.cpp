@@ -51,11 +51,13 @@ void SaveManager::StartTimers() {
 }
 
 void SaveManager::SaveUser(bool quit) {
-    const auto onStored = [this, quit] {
+    const std::string document = WritePlayer(PlayerManager::instance->player);
+    const auto onStored = [this, quit, document] {
+        storedDocument = document;
         failedAttempts = 0;
         if (quit) Application::Quit();
     };
-    Upload(backend::kSaveDataKey, WritePlayer(PlayerManager::instance->player), onStored, Errors::OnSharedError);
+    Upload(backend::kSaveDataKey, document, onStored, Errors::OnSharedError);
 }
 
 // Public, because guilds and the leaderboards show other players' records.

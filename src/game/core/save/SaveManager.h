@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "backend/Currencies.h"
@@ -51,6 +52,7 @@ private:
     // Loading and the backup
     void GetPlayerSave();
     void Load(const backend::GetUserDataResult& stored);
+    void BeginPlay();
     void RefuseUnreadableSave(const backend::GetUserDataResult& stored);
     void GetBackup();
     void CheckBackup(const backend::GetUserDataResult& stored);
@@ -63,6 +65,8 @@ private:
     void ConsumeCurrencies(std::map<std::string, int> balances);
 
     bool loading = true;
+    // The last document that the backend is known to have held, and that the live record was played on from.
+    std::optional<std::string> storedDocument;
 };
 
 }  // namespace tarnwick

@@ -49,6 +49,10 @@ void SaveManager::GetPlayerSave() {
 
 void SaveManager::Load(const backend::GetUserDataResult& stored) {
     const std::string* document = stored.Find(backend::kSaveDataKey);
+    // No other device has saved since, so the live record is that one with whatever could not be uploaded.
+    if (document && *document == storedDocument) return BeginPlay();
+
+    storedDocument.reset();
     std::optional<Player> record = document ? ReadPlayer(*document) : NewRecord();
     if (!record) return RefuseUnreadableSave(stored);
 
@@ -62,16 +66,25 @@ void SaveManager::Load(const backend::GetUserDataResult& stored) {
             Bind(&SaveManager::GetPlayerSave), "Retry", false);
         return;
     }
+    if (document) storedDocument = *document;
+    BeginPlay();
+}
 
+void SaveManager::BeginPlay() {
+    Player& player = PlayerManager::instance->player;
     GetBackup();
-    players.player.online = true;
-    players.StartPlayer();
+    player.online = true;
+    // The backup goes out before any save has stamped the record, and an older one holds the guest's login here.
+    player.deviceId = ThisDevice().identity.Fingerprint();
+    PlayerManager::instance->StartPlayer();
     LoginManager::instance->AlignRecordWithAccount();
     LoadingScreen::instance->SetProgress(LoadingScreen::kHideSoon, LoadingScreen::kLoadingText);
     StartTimers();
     // The currency poll uploads without a stamp. Under its old save time, a record whose nodes and boosters have just
     // caught up would be given the same time away again by the next start.
-    if (players.player.timers.Count() > 0 || players.player.boosts.Count() > 0) InitiateDataSave(true, false);
+    if (player.timers.Count() == 0 && player.boosts.Count() == 0) return;
+    player.saveTime = GameManager::instance->GetUtcNow().ToString();
+    InitiateDataSave(true, false);
 }
 
 // The load never ends on this path, so nothing but a restore that the player asks for can replace the document.

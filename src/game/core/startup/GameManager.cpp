@@ -70,15 +70,14 @@ void GameManager::ContinuePlay() {
     // Quick switches between apps leave several replies on their way, and the time away must count once.
     if (paused || !std::exchange(saves.away, false) || saves.IsLoading()) return;
 
-    PlayerManager::instance->StartPlayer();
     Player& player = PlayerManager::instance->player;
     const bool anotherDeviceMayHavePlayed = GetUtcNow() - Parse(player.saveTime) > SaveManager::kInactiveTime;
-    if (anotherDeviceMayHavePlayed && player.introductionFinished) {
-        LoginManager::instance->Initialize();
-    } else {
-        player.online = true;
-        LoadingScreen::instance->SetProgress(LoadingScreen::kHideNow, LoadingScreen::kLoadingText);
-    }
+    // The load starts the player then. Starting it here too would report gains of a record that may be replaced.
+    if (anotherDeviceMayHavePlayed && player.introductionFinished) return LoginManager::instance->Initialize();
+
+    PlayerManager::instance->StartPlayer();
+    player.online = true;
+    LoadingScreen::instance->SetProgress(LoadingScreen::kHideNow, LoadingScreen::kLoadingText);
 }
 
 void GameManager::OnResumeFailed(const backend::Error& error) {

@@ -26,7 +26,7 @@ void LoadingScreen::SetProgress(int progress, std::string_view message, bool ran
     progressSlider.SetValue(static_cast<float>(progress));
     loadingText.SetText(message);
     if (progress == kHideSoon) {
-        if (object.IsActive()) StartRoutine(HideAfterFrames());
+        if (object.IsActive()) StartRoutine(WaitForFrames(kSettlingFrames));
         return;
     }
     if (randomize) RandomizeScreen();
@@ -53,8 +53,8 @@ void LoadingScreen::RandomizeScreen() {
     tipText.SetText("Tip: " + Random::Pick(tips));
 }
 
-Routine LoadingScreen::HideAfterFrames() {
-    for (int frame = 0; frame < kSettlingFrames; ++frame) co_await EndOfFrame();
+Routine LoadingScreen::WaitForFrames(int frames) {
+    for (int frame = 0; frame < frames; ++frame) co_await EndOfFrame();
     if (loadProgress == kHideSoon) ShowScreen(false);
 }
 

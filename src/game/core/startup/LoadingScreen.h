@@ -27,7 +27,8 @@ private:
     void Awake() override;
     void ShowScreen(bool state);
     void RandomizeScreen();
-    Routine HideAfterFrames();
+    // Hides the overlay after them, unless a new step has begun.
+    Routine WaitForFrames(int frames);
 
     Object& background = Widget<Object>("background");
     Image& itemIcon = Widget<Image>("itemIcon");

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "base/Numbers.h"
 #include "game/core/content/ItemDatabase.h"
@@ -18,27 +17,9 @@ namespace {
 constexpr double kDustPerTier = 100;
 constexpr double kLowerPiecesPerUpgrade = 2;
 
-// One step takes two pieces of the tier below at the new level, each of which took its own steps. These two give what
-// the step from `level` comes to when all of that is traced back to dust and to pieces that were never upgraded.
-
-// The dust of the level that lies `depth` below the one being left.
-double TracedDust(int tier, int depth) {
-    std::array<double, Item::kMaxUpgradeLevel> totals{};
-    for (int each = 1; each <= tier; ++each) {
-        double below = 0;
-        for (double& total : totals) {
-            below += total;
-            total = kDustPerTier * each + kLowerPiecesPerUpgrade * below;
-        }
-    }
-    return totals[depth] - (depth > 0 ? totals[depth - 1] : 0);
-}
-
-// The plain pieces of the tier that lies `tiersDown` below: 2^d × C(d + level − 1, level).
-double TracedPieces(int tiersDown, int level) {
-    double pieces = std::pow(kLowerPiecesPerUpgrade, tiersDown);
-    for (int step = 1; step <= level; ++step) pieces = pieces * (tiersDown + step - 1) / step;
-    return pieces;
+// The tables hold running totals, of which one upgrade takes what its column adds.
+double OneStepOf(const Item::UpgradeTable& table, int row, int column) {
+    return table[row][column] - (column > 0 ? table[row][column - 1] : 0);
 }
 
 const Item& Variant(const Item& item, int level) {
@@ -74,12 +55,12 @@ Item::Recipe Item::GetRequiredItemsNeededToUpgradeBase() const {
     if (upgradeLevel >= maxUpgradeLevel) return {};
     Recipe recipe = {{this, 1}};
     for (int level = 0; level <= upgradeLevel; ++level) {
-        const double dust = TracedDust(itemTier, upgradeLevel - level);
+        const double dust = OneStepOf(upgradeDustAmounts, itemTier - 1, upgradeLevel - level);
         if (dust > 0) recipe.push_back({GetRequiredDustItem(level), dust});
     }
     for (const Item* piece : ItemDatabase::instance->itemListSortedByLevel) {
         if (piece->slotType == slotType && piece->upgradeLevel == 0 && piece->itemTier < itemTier) {
-            recipe.push_back({piece, TracedPieces(itemTier - piece->itemTier, upgradeLevel)});
+            recipe.push_back({piece, OneStepOf(upgradeBaseItemAmounts, itemTier - piece->itemTier, upgradeLevel)});
         }
     }
     return recipe;
