@@ -10,9 +10,9 @@
 #include "backend/TitleData.h"
 #include "base/Strings.h"
 #include "server/EmbeddedBackend.h"
-#include "server/ShippedContent.h"
 #include "server/ServiceFixture.h"
 #include "server/ShellCommand.h"
+#include "server/ShippedContent.h"
 
 namespace tarnwick::server {
 namespace {

@@ -62,7 +62,8 @@ void OnConnectionLost() {
     } else if (saves.failedAttempts < kSilentConnectionLosses) {
         ++saves.failedAttempts;
     } else if (!saves.away) {
-        // A return to the app has a retry of its own, the only way out from under the overlay, and this would replace it.
+        // A return to the app has a retry of its own, the only way out from under the overlay, and this would replace
+        // it.
         InformationPrompt::instance->ShowMessage(kConnectionLost, Reconnect, false, kRetry, false);
     }
 }

@@ -105,7 +105,8 @@ void ReadGear(Item& item, const ContentEntry& entry) {
     }
     const int highestTier = static_cast<int>(Item::upgradeDustAmounts.size()) - 1;
     if (item.slotType != SlotType::None || item.maxUpgradeLevel > 0) {
-        if (item.itemTier < 1 || item.itemTier > highestTier) entry.Fail(fmt::format("'tier' must be 1 to {}", highestTier));
+        if (item.itemTier < 1 || item.itemTier > highestTier)
+            entry.Fail(fmt::format("'tier' must be 1 to {}", highestTier));
     }
     item.weaponEffect = entry.Text("effect", "");
     item.weaponModelMale = entry.Text("model", "");
