@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/activities/combat/CombatManager.h"
+#include "game/activities/combat/GuildBossInterface.h"
 #include "game/activities/combat/StageObject.h"
 #include "game/core/ObjectManager.h"
 #include "game/core/content/ItemDatabase.h"
@@ -247,6 +248,37 @@ TEST_F(Fight, AnUnarmedHeroCannotAttackAndFallsInTheEnd) {
     Wait(3 * kMinute);
     EXPECT_TRUE(ShowsPart("Damage Done: 0"));
     EXPECT_EQ(Live().currentHp, 0);
+}
+
+TEST_F(Fight, AGuildBossFightIsWonByOutlastingOrSlayingItAndLostByLeaving) {
+    options.framesPerSecond = 10;
+    record.tempHp = 10'000;
+    Start();
+    const auto fightUntil = [&](auto end) {
+        GuildBossInterface::instance->selectedBossLevel = 25;
+        CombatManager::instance->LoadStage(*SceneRoot().Widget<Object>("guildPane").FindFirst<StageObject>(),
+                                           CombatStyles::Styles::Melee);
+        Wait(kFade);
+        const double coins = Count("Guild Coin");
+        end();
+        Wait(kFade);
+        EXPECT_TRUE(Shows("Damage Done: 0"));
+        Tap("Claim");
+        return Count("Guild Coin") - coins;
+    };
+    // Two coins for the level and five for the difficulty, on top of a drop of five to eleven.
+    const auto winnings = testing::AllOf(testing::Ge(12), testing::Le(18));
+
+    EXPECT_THAT(fightUntil([&] {
+                    Wait(57);
+                    EXPECT_TRUE(Shows("00:00:01"));
+                    EXPECT_EQ(Live().guildBossFights, 0);
+                    Wait(1.2);
+                }),
+                winnings);
+    EXPECT_THAT(fightUntil([&] { Slay(); }), winnings);
+    EXPECT_EQ(fightUntil([&] { Leave(); }), 0);
+    EXPECT_EQ(std::tuple(Live().guildBossFights, Live().guildBossFightsWeekly), std::tuple(2, 2));
 }
 
 TEST_F(Fight, AHigherDifficultyRaisesTheTier) {
