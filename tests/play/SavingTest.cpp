@@ -244,6 +244,22 @@ TEST_F(Saving, WhatAnotherDevicePlayedIsNeverOverwritten) {
     EXPECT_EQ(Live().foodEaten, 9);
 }
 
+TEST_F(Saving, ACycleThatAnotherDeviceFinishedIsNotPaidAgain) {
+    const std::string node = PlayerManager::ItemKey(Id("Normal Log"));
+    record.unlockedElements = {node};
+    record.timers[node] = TimeText(8);
+    Start();
+    Phone().Pause();
+    record.timers.Clear();
+    PlayElsewhere(9);
+    Phone().GetHost().Advance(kHour);
+    Phone().Resume();
+    Wait(15);
+    EXPECT_EQ(Live().foodEaten, 9);
+    EXPECT_EQ(Count("Normal Log"), 0);
+    EXPECT_FALSE(Shows("Welcome Back!"));
+}
+
 TEST_F(Saving, ClosingAPausedAppUploadsNothing) {
     Start();
     Phone().Pause();
