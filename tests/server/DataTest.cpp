@@ -43,7 +43,11 @@ TEST_P(Data, HostileRequestsGetAnErrorAndChangeNothing) {
     const User ann = Guest("Ann");
     const char* update = UpdateUserDataRequest::kPath;
     const char* script = ExecuteCloudScriptRequest::kPath;
+    // A parser that looks back over the list at each object would outlast the client's patience.
+    std::string manyObjects = "[";
+    while (manyObjects.size() < kLargestRequest - 10) manyObjects += "{},";
     const std::tuple<const char*, std::string, const char*> cases[] = {
+        {update, manyObjects + "{}]", "InvalidParams"},
         {update, "", "InvalidParams"},
         {update, R"({"Data":{"k":"v")", "InvalidParams"},
         {update, "[]", "InvalidParams"},
