@@ -62,8 +62,7 @@ void OnConnectionLost() {
     } else if (saves.failedAttempts < kSilentConnectionLosses) {
         ++saves.failedAttempts;
     } else if (!saves.away) {
-        // A return to the app has a retry of its own, the only way out from under the overlay, and this would replace
-        // it.
+        // This would replace the retry that a return to the app offers, the only way out from under its overlay.
         InformationPrompt::instance->ShowMessage(kConnectionLost, Reconnect, false, kRetry, false);
     }
 }
