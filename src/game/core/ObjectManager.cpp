@@ -4,6 +4,7 @@
 #include "game/activities/combat/SlayerSkillPane.h"
 #include "game/activities/combat/StageObject.h"
 #include "game/activities/skilling/ResourceObject.h"
+#include "game/hero/enchants/WeaponEnchant.h"
 
 namespace tarnwick {
 
@@ -13,6 +14,7 @@ void ObjectManager::Awake() {
     stageObjects = Gather<StageObject>();
     slayerSkillContentPane = SceneRoot().FindFirst<SlayerSkillPane>();
     abilityButtons = Gather<AbilityButton>();
+    weaponEnchants = Gather<WeaponEnchant>();
 }
 
 StageObject* ObjectManager::GetStageObjectByName(std::string_view name) const {
@@ -26,6 +28,13 @@ std::vector<AbilityButton*> ObjectManager::GetAbilityButtons(Item::SlotType slot
     std::vector<AbilityButton*> buttons = abilityButtons;
     std::erase_if(buttons, [=](const AbilityButton* button) { return button->slotType != slotType; });
     return buttons;
+}
+
+WeaponEnchant* ObjectManager::GetWeaponEnchant(const Enchant* enchant) const {
+    for (WeaponEnchant* ability : weaponEnchants) {
+        if (&ability->enchant == enchant) return ability;
+    }
+    return nullptr;
 }
 
 ResourceObject* ObjectManager::GetResourceObject(const Item& item) const {

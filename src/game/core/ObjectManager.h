@@ -11,6 +11,8 @@ class AbilityButton;
 class ResourceObject;
 class SlayerSkillPane;
 class StageObject;
+class WeaponEnchant;
+struct Enchant;
 
 // Where one part of the game finds the cards, panes and rows of another. It stands last in the scene, so it wakes after
 // the screens have built them.
@@ -27,6 +29,10 @@ public:
     SlayerSkillPane& GetSlayerSkillContentPane() const { return *slayerSkillContentPane; }
     // One for each of the two fight screens.
     std::vector<AbilityButton*> GetAbilityButtons(Item::SlotType slotType) const;
+
+    std::vector<WeaponEnchant*> weaponEnchants;
+    // Null for anything but a weapon enchant.
+    WeaponEnchant* GetWeaponEnchant(const Enchant* enchant) const;
 
 private:
     void Awake() override;

@@ -1,9 +1,14 @@
 #include "game/activities/combat/AbilityButton.h"
 
-#include "game/core/content/Enchant.h"
+#include <fmt/core.h>
+
+#include "base/Numbers.h"
+#include "game/activities/combat/CombatManager.h"
+#include "game/core/ObjectManager.h"
 #include "game/core/content/Talent.h"
 #include "game/core/player/PlayerFields.h"
 #include "game/core/player/PlayerManager.h"
+#include "game/hero/enchants/WeaponEnchant.h"
 
 namespace tarnwick {
 
@@ -16,10 +21,11 @@ Item::SlotType AbilityButton::WeaponSlot(std::string_view styleName) {
 
 void AbilityButton::Initialize() {
     const PlayerManager& hero = *PlayerManager::instance;
-    enchant = hero.GetAppliedEnchant(slotType);
-    object.SetScale(enchant ? 1 : 0);
-    if (!enchant) return;
-    image.SetSprite(enchant->enchantSprite);
+    ability = ObjectManager::instance->GetWeaponEnchant(hero.GetAppliedEnchant(slotType));
+    object.SetScale(ability ? 1 : 0);
+    if (!ability) return;
+    image.SetSprite(ability->enchant.enchantSprite);
+    image.SetColor(ability->enchant.color);
     abilityUses = hero.GetTalentRank(Talent::ExtraAbilityUse) > 0 ? 2 : 1;
     SetFillAmount(0);
 }
@@ -31,14 +37,27 @@ void AbilityButton::SetFillAmount(float share, std::string_view text) {
 }
 
 void AbilityButton::Update() {
-    if (!enchant) return;
-    SetFillAmount(abilityUses > 0 ? 0 : 1);
+    if (!ability) return;
+    pulse.pulsate = ability->abilityActive;
+    if (!ability->abilityActive) {
+        SetFillAmount(abilityUses > 0 ? 0 : 1);
+    } else if (ability->activeTime > 0) {
+        CountDown();
+    }
     UpdateInteractable();
+}
+
+void AbilityButton::CountDown() {
+    const auto elapsed = static_cast<float>(Time::Now() - ability->activeStartTime);
+    const float share = Clamp01(elapsed / ability->activeTime);
+    SetFillAmount(share, fmt::format("{:.1f}", ability->activeTime * (1 - share)));
+    if (share == 1) ability->abilityActive = false;
 }
 
 void AbilityButton::UseAbility() {
     --abilityUses;
     UpdateInteractable();
+    ability->FireAbility(CombatManager::instance->playerStyle);
 }
 
 }  // namespace tarnwick

@@ -4,10 +4,11 @@
 
 #include "engine/widgets/Widgets.h"
 #include "game/core/content/Item.h"
+#include "game/ui/feedback/Pulsate.h"
 
 namespace tarnwick {
 
-struct Enchant;
+class WeaponEnchant;
 
 // Fires the ability of the enchant on one weapon slot, a limited number of times in each fight.
 class AbilityButton : public Component {
@@ -23,15 +24,18 @@ private:
     static Item::SlotType WeaponSlot(std::string_view styleName);
     void Awake() override { button.OnClick(this, &AbilityButton::UseAbility); }
     void Update() override;
+    void CountDown();
     void UseAbility();
     void UpdateInteractable() { button.SetInteractable(abilityUses > 0 && fill == 0); }
 
     Button& button = Widget<Button>();
     Image& image = Widget<Image>("image");
+    Pulsate& pulse = Widget<Pulsate>("image");
     Object& overlay = Widget<Object>("overlay");
     Text& informationText = Widget<Text>("informationText");
 
-    const Enchant* enchant = nullptr;
+    // Null for a slot without an enchant.
+    WeaponEnchant* ability = nullptr;
     int abilityUses = 0;
     float fill = 0;
 };

@@ -6,13 +6,17 @@
 #include "game/activities/enemies/Enemy.h"
 #include "game/activities/skilling/Background.h"
 #include "game/core/content/ItemDatabase.h"
+#include "game/core/content/PetDatabase.h"
 #include "game/core/player/PlayerManager.h"
+#include "game/hero/pets/PetFighter.h"
 
 namespace tarnwick {
 namespace {
 
 // How far the weapon's colour is lightened for its effect.
 constexpr float kEffectGlow = 0.4f;
+// The middle of the hero, above the lower edge of the field.
+constexpr float kHeroBodyHeight = 78;
 
 // Removes an effect when it has played.
 class DestroyOnExit : public StateBehaviour {
@@ -27,7 +31,11 @@ void BattleArea::ShowBackdrop(std::string_view backdrop) {
     Widget<Background>().Show(backdrop.substr(backdrop.rfind('/') + 1));
 }
 
-void BattleArea::SpawnPlayer() { playerObject = Instantiate<PlayerObject>("HeroFigure", field); }
+void BattleArea::SpawnPlayer() {
+    playerObject = Instantiate<PlayerObject>("HeroFigure", field);
+    const Pet* pet = PetDatabase::instance->GetPetById(PlayerManager::instance->player.activePet);
+    if (pet) PetFighter::Spawn(*pet, field);
+}
 
 void BattleArea::SpawnMonster(const EnemyTemplate& monster, int monsterMultiplier, const EnemyGroup& enemyGroup,
                               int difficulty) {
@@ -45,18 +53,24 @@ void BattleArea::PlayWeaponEffect() {
     const CombatStyles::Styles style = CombatManager::instance->playerStyle;
     const Item* weapon = PlayerManager::instance->GetWeapon(style);
     if (!weapon) return;
-    // Not on the enemy itself, whose flinch would tint it.
-    const Vec2 body{activeMonster->object.Offset().x, field.Size().y / 2 - activeMonster->BodyHeight()};
-    mainAttackEffect = SpawnEffect(PlayerManager::instance->GetWeaponEffect(style), field, body,
-                                   Lerp(weapon->color, Color::White(), kEffectGlow));
+    Object& effect = SpawnEffectOnMonster(PlayerManager::instance->GetWeaponEffect(style));
+    effect.SetTint(Lerp(weapon->color, Color::White(), kEffectGlow));
+    mainAttackEffect = effect;
 }
 
-Object& BattleArea::SpawnEffect(std::string_view effect, Object& parent, Vec2 position, Color color) {
-    Animator& animator = Instantiate<Animator>("CombatEffect", parent, {{"sheet", effect}});
+Object& BattleArea::SpawnEffectOnHero(std::string_view effect) {
+    return SpawnEffect(effect, {playerObject->object.Offset().x, field.Size().y / 2 - kHeroBodyHeight});
+}
+
+Object& BattleArea::SpawnEffectOnMonster(std::string_view effect) {
+    return SpawnEffect(effect, {activeMonster->object.Offset().x, field.Size().y / 2 - activeMonster->BodyHeight()});
+}
+
+Object& BattleArea::SpawnEffect(std::string_view effect, Vec2 position) {
+    Animator& animator = Instantiate<Animator>("CombatEffect", field, {{"sheet", effect}});
     animator.AddBehaviour("Play", std::make_unique<DestroyOnExit>());
     animator.SetTrigger("Trigger");
     animator.object.SetOffset(position);
-    animator.object.SetTint(color);
     return animator.object;
 }
 

@@ -24,8 +24,9 @@ public:
     void Clear() { field.DestroyChildren(); }
 
     void PlayWeaponEffect();
-    // Plays a sheet of Effects/ once, that far from the middle of `parent`. The effect then removes itself.
-    Object& SpawnEffect(std::string_view effect, Object& parent, Vec2 position, Color color = Color::White());
+    // These play a sheet of Effects/ once over that fighter, who must be on the field. The effect then removes itself.
+    Object& SpawnEffectOnHero(std::string_view effect);
+    Object& SpawnEffectOnMonster(std::string_view effect);
 
     void StartWeather(const std::string& itemId);
     void StopWeather();
@@ -37,6 +38,9 @@ public:
     Weak<Object> mainAttackEffect;
 
 private:
+    // That far from the middle of the field, and not on a figure, whose flinch would tint it.
+    Object& SpawnEffect(std::string_view effect, Vec2 position);
+
     // The figures stand on its lower edge.
     Object& field = Widget<Object>("field");
     Object& weather = Widget<Object>("weather");

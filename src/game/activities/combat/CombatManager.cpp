@@ -12,8 +12,10 @@
 #include "game/activities/combat/SlayerInterface.h"
 #include "game/activities/combat/StageObject.h"
 #include "game/activities/enemies/Enemy.h"
+#include "game/core/ObjectManager.h"
 #include "game/core/content/Talent.h"
 #include "game/core/player/PlayerManager.h"
+#include "game/hero/enchants/CountedEnchants.h"
 #include "game/progression/challenges/ChallengeManager.h"
 #include "game/social/guild/GuildManager.h"
 #include "game/ui/feedback/TransitionFader.h"
@@ -88,12 +90,18 @@ void CombatManager::LoadMonsterFight() {
     const EnemyTemplate& next =
         stageObject->stage.spawnMonstersInOrder ? roster[totalMonstersKilled % roster.size()] : Random::Pick(roster);
     const bool endless = GroupType() == Type::SLAYER_MONSTER;
-    if (endless) endlessMonsterLevel = SaturatingAdd(endlessMonsterLevel, 1);
+    if (endless) AdvanceEndlessLevel();
 
     BattleArea& area = *BattleArea::instance;
     area.playerObject->SpawnWeapon(playerStyle);
     area.SpawnMonster(next, endless ? endlessMonsterLevel : 1, Group(), stageObject->selectedDifficulty);
     enemyHealthbar->enemyStats.text.SetText(NameLine(next.enemyName));
+}
+
+void CombatManager::AdvanceEndlessLevel() {
+    const bool jumps = ExpedientEnchant::instance->HasCharges();
+    endlessMonsterLevel = SaturatingAdd(endlessMonsterLevel, jumps ? 2 : 1);
+    if (jumps) ExpedientEnchant::instance->Jump();
 }
 
 std::string CombatManager::NameLine(const std::string& enemyName) const {
@@ -118,6 +126,7 @@ void CombatManager::HandleMonsterDeath(const Enemy& monster) {
     bool goesOn = false;
     if (GroupType() == Type::SLAYER_MONSTER) {
         HandleLoot(monster, true);
+        if (ExpedientEnchant::instance->HasCharges()) HandleLoot(monster, true);
         goesOn = PlayerManager::instance->player.introductionFinished || totalMonstersKilled < kKillsInIntroduction;
     } else if (GroupType() == Type::SLAYER_BOSS) {
         goesOn = totalMonstersKilled < std::ssize(Group().enemies);
@@ -159,6 +168,7 @@ void CombatManager::CombatEnd() {
     UnloadCombatInterfaces();
     hero.UpdateAllInformation();
     AttackButton::instance->StopAutoTapper();
+    for (WeaponEnchant* ability : ObjectManager::instance->weaponEnchants) ability->Cleanup();
     BattleArea::instance->Clear();
     hero.inCombat = false;
     hero.player.shieldHp = 0;

@@ -62,6 +62,7 @@ private:
     void FadeTo(void (CombatManager::*step)());
     void LoadMonsterFightVariables();
     void LoadMonsterFight();
+    void AdvanceEndlessLevel();
     std::string NameLine(const std::string& enemyName) const;
     void CountKill(bool boss);
     void HandleWin();

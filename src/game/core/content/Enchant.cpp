@@ -1,14 +1,23 @@
 #include "game/core/content/Enchant.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 
 #include "base/Numbers.h"
 #include "base/Strings.h"
+#include "game/core/content/Formulas.h"
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/player/PlayerManager.h"
 
 namespace tarnwick {
+namespace {
+
+constexpr float kArmorBasePrice = 1000;
+constexpr float kWeaponBasePrice = 2000;
+
+}  // namespace
 
 float Enchant::GetActiveModifier() const {
     const Item* piece = GetEnchantedItem();
@@ -22,7 +31,7 @@ float Enchant::GetActiveModifier(const std::string& enchantId) {
 
 int Enchant::GetRank() const { return PlayerManager::instance->GetEnchantLevel(*this); }
 
-bool Enchant::IsActive() const { return PlayerManager::instance->HasEnchantEquipped(*this); }
+bool Enchant::CanUpgrade() const { return !IsMaxed() && PlayerManager::instance->HasMaterialsToUpgradeEnchant(*this); }
 
 const Item* Enchant::GetEnchantedItem() const {
     const PlayerManager& manager = *PlayerManager::instance;
@@ -43,6 +52,19 @@ float Enchant::GetMaterialAmountToUpgrade(const Item& material) const {
     if (!Contains(runestones, &material)) return 0;
     // The runestones, which are all the materials but the parchment, share the amount.
     return std::pow(10.f, nextRank) / std::max(1.f, static_cast<float>(enchantRequiredMaterials.size()) - 1);
+}
+
+float Enchant::GetCostToApply(const Item* equipment) const {
+    if (!equipment) return 0;
+    const float growth = std::pow(static_cast<float>(equipment->itemTier + 1), static_cast<float>(GetRank()));
+    return static_cast<float>(
+        RoundToEven(growth * (enchantType == EnchantType::Weapon ? kWeaponBasePrice : kArmorBasePrice)));
+}
+
+std::string Enchant::GetDescription(int rank, Color bonusColor) const {
+    const std::string bonus = Formulas::GetColoredText(NumberText(GetModifier(rank)), bonusColor);
+    return fmt::format(fmt::runtime(description), fmt::arg("bonus", bonus), fmt::arg("chance", chance),
+                       fmt::arg("activeTime", activeTime));
 }
 
 }  // namespace tarnwick

@@ -9,17 +9,32 @@ namespace tarnwick {
 namespace {
 
 constexpr std::string_view kEnchantTypeNames[] = {"Armor", "Weapon"};
+constexpr std::string_view kEffectParentNames[] = {"Player", "Monster"};
+
+Enchant::Effect ReadEffect(const ContentEntry& enchant, std::string_view key) {
+    if (!enchant.Has(key)) return {};
+    const ContentEntry entry = enchant.Table(key);
+    const std::string animation = entry.Text("animation");
+    if (SpriteSheet::Find(animation).Count() == 0) entry.Fail("there is no sheet " + animation);
+    return {animation, entry.Choice<Enchant::Effect::SpawnParent>("on", kEffectParentNames), entry.Clip("sound")};
+}
 
 Enchant ReadEnchant(const ContentEntry& entry, const ItemDatabase& items) {
     Enchant enchant{.enchantId = entry.Text("id"),
                     .enchantName = entry.Text("name"),
+                    .description = entry.Text("description"),
                     .enchantSprite = entry.Picture("sprite"),
+                    .color = entry.Tint("color", Color::White()),
                     .enchantType = entry.Choice<Enchant::EnchantType>("type", kEnchantTypeNames),
                     .enchantModifier = static_cast<float>(entry.Number("modifier")),
                     .enchantGearModifier = static_cast<float>(entry.Number("gearModifier")),
                     .enchantWholeNumberBonus = entry.Flag("wholeNumberBonus"),
                     .enchantBonusTag = entry.Text("bonusTag"),
-                    .enchantPercentageTag = entry.Flag("percentage")};
+                    .enchantPercentageTag = entry.Flag("percentage"),
+                    .chance = static_cast<float>(entry.Number("chance", 0)),
+                    .activeTime = static_cast<float>(entry.Number("activeTime", 0)),
+                    .activationEffect = ReadEffect(entry, "effect"),
+                    .unleashEffect = ReadEffect(entry, "unleashEffect")};
     for (const std::string& name : entry.Texts("materials")) {
         enchant.enchantRequiredMaterials.push_back(items.ResolveItem(entry, name));
     }

@@ -21,6 +21,8 @@ struct Pet {
         bool isMainSkin = false;
     };
 
+    static constexpr int kMaxRank = 5;
+
     // Both give an empty skin when nothing matches.
     PetSkin GetSkinById(std::string_view id) const;
     PetSkin GetMainSkin() const;
@@ -29,6 +31,13 @@ struct Pet {
     int GetRank() const;
     PetSkin GetAppliedSkin() const;
     int GetHpBoost(int rank) const { return rank * static_cast<int>(rarity) * 10; }
+    std::string GetDescription() const;
+
+    // Every pet fights alike, by the hero's statistics and talents.
+    static float GetAttacksPerSecond();
+    static float GetMinimumDamage();
+    static float GetMaximumDamage();
+    static float WithDamageTalent(float damage);
 
     std::string petId;
     std::string petName;

@@ -7,9 +7,11 @@
 #include "game/activities/combat/CombatRules.h"
 #include "game/activities/combat/PlayerObject.h"
 #include "game/activities/enemies/Enemy.h"
-#include "game/core/content/Enchant.h"
+#include "game/core/content/ItemDatabase.h"
 #include "game/core/content/Talent.h"
 #include "game/core/player/PlayerManager.h"
+#include "game/hero/enchants/CountedEnchants.h"
+#include "game/hero/enchants/TimedEnchants.h"
 #include "game/ui/feedback/PlayerHealthbar.h"
 #include "game/ui/sound/SoundManager.h"
 
@@ -20,7 +22,6 @@ using Styles = CombatStyles::Styles;
 
 constexpr int kBareHandsLimit = 60;
 // In percent.
-constexpr int kLeechChance = 10;
 constexpr int kPartialDefenceChance = 50;
 // Indexed by the style.
 constexpr const char* kDamageTalents[] = {"", Talent::MeleeDamage, Talent::RangeDamage, Talent::MagicDamage};
@@ -67,17 +68,28 @@ void PlayerManager::DoDamage() {
     const Item* weapon = GetWeapon(style);
     const Hit hit = RollHit(*this, style, monster);
 
-    if (Random::Range(0, 100) < kLeechChance) {
-        RestoreHp(CombatRules::LeechHeal(hit.amount, Enchant::GetActiveModifier(Enchant::Leeching)));
+    const Enchant* leeching = ItemDatabase::instance->GetEnchantById(Enchant::Leeching);
+    if (leeching && static_cast<float>(Random::Range(0, 100)) < leeching->chance) {
+        RestoreHp(CombatRules::LeechHeal(hit.amount, leeching->GetActiveModifier()));
     }
-    ShowAttack(style, weapon);
+    const bool animate = ShowAttack(style, weapon);
+
+    ChargedAttackEnchant& charged = *ChargedAttackEnchant::instance;
+    FrenziedStrikesEnchant& frenzied = *FrenziedStrikesEnchant::instance;
+    ExplodingStrikesEnchant& exploding = *ExplodingStrikesEnchant::instance;
+    if (charged.IsStoringDamage()) return charged.StoreDamage(hit.amount);
+    if (frenzied.abilityActive) return frenzied.Strike(hit.amount, hit.critical, animate, style);
+    if (exploding.ExplodesNextHit()) return exploding.Strike(hit.amount, hit.critical, style);
     monster.BeDamaged(hit.amount, weapon, hit.critical, style);
+    exploding.CountHit();
 }
 
 void PlayerManager::BeDamaged(double rawAmount, bool ignoresArmor) {
     const int defence =
         Random::Range(0, 100) < kPartialDefenceChance ? Random::Range(0, player.defence) : player.defence;
     const int damage = CombatRules::DamageTaken(rawAmount, ignoresArmor ? 0 : defence);
+    if (AbsorptionEnchant::instance->HasCharges()) return AbsorptionEnchant::instance->Absorb(damage);
+    if (EarthenShieldEnchant::instance->HasCharges()) return EarthenShieldEnchant::instance->Shield();
 
     player.currentHp = SaturatingAdd(player.currentHp, -Spend(player.tempHp, Spend(player.shieldHp, damage)));
     PlayCombatText(damage, Color::White());

@@ -67,10 +67,13 @@ Item::SlotType PlayerManager::GetEnchantSlot(const Enchant& enchant) const {
     return SlotType::None;
 }
 
+bool PlayerManager::CanApplyEnchant(const Enchant& enchant, SlotType slot) const {
+    return Fits(enchant, slot) && GetEnchantLevel(enchant) > 0 && !HasEnchantEquipped(enchant);
+}
+
 bool PlayerManager::HasEnchantForSlot(SlotType slot) const {
-    return std::ranges::any_of(ItemDatabase::instance->enchantList, [&](const Enchant* enchant) {
-        return Fits(*enchant, slot) && GetEnchantLevel(*enchant) > 0 && !HasEnchantEquipped(*enchant);
-    });
+    return std::ranges::any_of(ItemDatabase::instance->enchantList,
+                               [&](const Enchant* enchant) { return CanApplyEnchant(*enchant, slot); });
 }
 
 }  // namespace tarnwick

@@ -58,6 +58,12 @@ double PlayerManager::AddItem(const Item& item, double amount) {
 
 void PlayerManager::RemoveItem(const Item& item, double amount) { AddItem(item, -amount); }
 
+bool PlayerManager::Pay(const Item& currency, double price) {
+    if (GetItemCount(currency) < price) return false;
+    RemoveItem(currency, price);
+    return true;
+}
+
 void PlayerManager::AddItemRaw(const Item& item, double amount) { player.inventory[item.itemId] += amount; }
 
 double PlayerManager::GetPersistentItemsGained(const Item& item) const {

@@ -49,6 +49,8 @@ public:
     // Gives the amount that the item's caps let through.
     double AddItem(const Item& item, double amount);
     void RemoveItem(const Item& item, double amount);
+    // Takes the price when it is held in full, and nothing otherwise.
+    bool Pay(const Item& currency, double price);
     // Past every cap and side effect, for handing back what a prestige keeps.
     void AddItemRaw(const Item& item, double amount);
     double GetPersistentItemsGained(const Item& item) const;
@@ -182,7 +184,8 @@ public:
     int GetAppliedEnchantLevel(SlotType slot) const;
     bool HasEnchantEquipped(const Enchant& enchant) const;
     SlotType GetEnchantSlot(const Enchant& enchant) const;
-    // An owned enchant that fits the slot is not in use.
+    // The enchant is owned, fits the slot and is not in use.
+    bool CanApplyEnchant(const Enchant& enchant, SlotType slot) const;
     bool HasEnchantForSlot(SlotType slot) const;
 
     // Pets and their skins (PlayerPets.cpp)

@@ -13,9 +13,11 @@
 #include "game/core/player/PlayerManager.h"
 #include "game/core/save/MaintenanceManager.h"
 #include "game/core/startup/CloudVariablesManager.h"
+#include "game/hero/enchants/Loadout.h"
 #include "game/hero/equipment/EquipmentMenu.h"
 #include "game/hero/items/ItemMenu.h"
 #include "game/hero/look/CustomizationScreen.h"
+#include "game/hero/missions/MissionMenu.h"
 #include "game/progression/challenges/ChallengeManager.h"
 #include "game/progression/prestige/PrestigeManager.h"
 #include "game/progression/rewards/AwayMenu.h"
@@ -52,7 +54,7 @@ void PlayerManager::StartPlayer() {
     if (!PetDatabase::instance->GetPetById(player.activePet)) player.activePet.clear();
 
     CatchUp();
-    ValidateMissionLists();
+    MissionMenu::instance->LoadMissions();
     InventoryMenu::instance->UpdateKeepToggles();
     ArmoryMenu::instance->UpdateKeepToggles();
     CustomizationScreen::instance->ShowScreen(!player.createdCharacter, false);
@@ -62,6 +64,7 @@ void PlayerManager::StartPlayer() {
     PrestigeManager::ValidateLevels();
     ApplyPetSkins();
     LeaderboardManager::instance->Initialize();
+    Loadout::ValidateRows();
     CheckDailies();
 
     if (initialized) return;

@@ -4,9 +4,12 @@
 #include "game/core/content/Formulas.h"
 #include "game/core/content/GameSettings.h"
 #include "game/core/player/PlayerManager.h"
+#include "game/hero/enchants/EnchantMenu.h"
+#include "game/hero/enchants/LoadoutsMenu.h"
 #include "game/hero/equipment/StatInformationMenu.h"
 #include "game/hero/look/CustomizationManager.h"
 #include "game/hero/look/CustomizationScreen.h"
+#include "game/hero/pets/PetMenu.h"
 #include "game/progression/mail/MailMenu.h"
 #include "game/progression/talents/TalentsMenu.h"
 #include "game/social/leaderboards/LeaderboardMenu.h"
@@ -23,6 +26,9 @@ REGISTER_COMPONENT(EquipmentMenu);
 
 void EquipmentMenu::Awake() {
     Widget<Button>("statInfoButton").OnClick(this, [] { StatInformationMenu::instance->ShowMenu(); });
+    Widget<Button>("petCollectionOpenButton").OnClick(this, [] { PetMenu::instance->ShowMenu(); });
+    Widget<Button>("enchantsOpenButton").OnClick(this, [] { EnchantMenu::instance->ShowMenu(); });
+    Widget<Button>("loadoutsButton").OnClick(this, [] { LoadoutsMenu::instance->ShowMenu(); });
     Widget<Button>("customizationButton").OnClick(this, [] {
         CustomizationScreen::instance->ShowScreen(true, true);
         SoundManager::instance->PlayButtonSound();

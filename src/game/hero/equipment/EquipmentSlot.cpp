@@ -6,7 +6,9 @@
 
 #include "game/core/content/Enchant.h"
 #include "game/core/player/PlayerManager.h"
+#include "game/hero/enchants/EnchantApplicationMenu.h"
 #include "game/hero/items/CardMenu.h"
+#include "game/hero/pets/PetMenu.h"
 #include "game/ui/feedback/ItemIcon.h"
 #include "game/ui/prompts/ConfirmationPrompt.h"
 #include "game/ui/sound/SoundManager.h"
@@ -59,14 +61,19 @@ void EquipmentSlot::UpdateEnchantButton() {
 }
 
 void EquipmentSlot::HandleButton() {
-    if (PlayerManager::instance->GetItemInSlot(slotType)) return CardMenu::instance->ShowEquipmentDetails(slotType);
-    if (slotType != Item::SlotType::Pet) MainWindow::instance->ActivateContentPane(MainWindow::kArmory, true);
+    const PlayerManager& manager = *PlayerManager::instance;
+    const bool forPet = slotType == Item::SlotType::Pet;
+    const bool filled = forPet ? !manager.player.activePet.empty() : manager.GetItemInSlot(slotType) != nullptr;
+    if (filled) return CardMenu::instance->ShowEquipmentDetails(slotType);
+    if (forPet) return PetMenu::instance->ShowMenu();
+    MainWindow::instance->ActivateContentPane(MainWindow::kArmory, true);
 }
 
 void EquipmentSlot::HandleEnchantButton() {
     const PlayerManager& manager = *PlayerManager::instance;
     const Enchant* enchant = manager.GetAppliedEnchant(slotType);
-    if (manager.inCombat || !enchant) return;
+    if (manager.inCombat) return;
+    if (!enchant) return EnchantApplicationMenu::instance->ShowMenu(slotType);
     ConfirmationPrompt::instance->ShowDecision(
         fmt::format("Are you sure you want to remove {} (Rank {}) from this piece of gear?", enchant->enchantName,
                     enchant->GetRank()),

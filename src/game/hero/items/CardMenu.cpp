@@ -67,6 +67,7 @@ void CardMenu::ShowItemCard(const std::string& itemId, bool showSellButtons, boo
 }
 
 void CardMenu::ShowEquipmentDetails(Item::SlotType slot) {
+    if (slot == Item::SlotType::Pet) return ShowActivePet();
     const PlayerManager& manager = *PlayerManager::instance;
     const Item* worn = manager.GetItemInSlot(slot);
     if (!worn) return;
@@ -107,6 +108,7 @@ void CardMenu::ShowCard(Sprite icon, const std::string& name, const std::string&
     cardDescription.SetText(WithoutBlankLines(description));
     for (Object* group : {&cardCountLine, &cardUseGroup, &cardUpgradeGroup, &cardSellGroup}) group->SetActive(false);
     cardQuickSlotToggle.SetActive(false);
+    cardChangeSkinButton.SetActive(false);
     object.SetActive(true);
 }
 

@@ -8,10 +8,11 @@
 
 namespace tarnwick {
 
+struct Pet;
 struct Stage;
 
-// The one detail card: it shows an item, a worn piece or a stage, and offers what can be done with it. While it is open
-// it reads the record anew every frame.
+// The one detail card: it shows an item, a worn piece, a pet or a stage, and offers what can be done with it. While it
+// is open it reads the record anew every frame.
 class CardMenu : public Component, public Single<CardMenu> {
 public:
     // The views (CardMenu.cpp). Each replaces the one before.
@@ -19,6 +20,7 @@ public:
     // An id that names no item opens nothing.
     void ShowItemCard(const std::string& itemId, bool showSellButtons, bool showUseButton);
     void ShowEquipmentDetails(Item::SlotType slot);
+    void ShowPetCard(const Pet& pet);
     void ShowUnlockedItemCard(const Item& unlocked);
     // Looking at a stage for the first time unlocks it.
     void ShowStageInformation(const Stage& stage, const std::string& description);
@@ -40,6 +42,11 @@ private:
     void HandleCloseButton();
     void UpdateModifier();
 
+    // Pets (CardMenuPets.cpp)
+    void ShowActivePet();
+    void ShowCard(const Pet& pet);
+    void OfferSkins(const Pet& pet);
+
     // Selling, scrapping, marking and upgrading (CardMenuTrade.cpp)
     void BindTradeControls();
     void OfferSale();
@@ -57,6 +64,7 @@ private:
     Object& cardCountLine = Widget<Object>("cardCountLine");
     Object& cardUseGroup = Widget<Object>("cardUseGroup");
     Toggle& cardQuickSlotToggle = Widget<Toggle>("cardQuickSlotToggle");
+    Button& cardChangeSkinButton = Widget<Button>("cardChangeSkinButton");
 
     Object& cardUpgradeGroup = Widget<Object>("cardUpgradeGroup");
     Button& cardUpgradeButton = Widget<Button>("cardUpgradeButton");

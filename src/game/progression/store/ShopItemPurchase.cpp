@@ -2,6 +2,7 @@
 
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/player/PlayerManager.h"
+#include "game/hero/enchants/EnchantUpgradeMenu.h"
 #include "game/progression/prestige/PrestigeManager.h"
 #include "game/progression/store/StoreUpgrade.h"
 #include "game/ui/feedback/Formatter.h"
@@ -34,7 +35,7 @@ std::string GetPearlWarning(const ShopItem& offer) {
 
 void Grant(const ShopItem& offer) {
     PlayerManager& manager = *PlayerManager::instance;
-    if (offer.enchantPurchase) return;
+    if (offer.enchantPurchase) return EnchantUpgradeMenu::instance->ShowMenu(*offer.enchantPurchase);
 
     if (offer.itemPurchase) manager.AddItem(*offer.itemPurchase, offer.quantity);
     if (offer.pet) manager.AddPetSkin(*offer.pet, offer.pet->GetSkinById(offer.petSkin));

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/Numbers.h"
 #include "game/core/content/Enchant.h"
-#include "game/core/content/Formulas.h"
 #include "game/core/player/PlayerManager.h"
-#include "game/progression/rewards/MedalRewards.h"
+#include "game/hero/pets/PetTile.h"
 #include "game/progression/store/PurchaseMenu.h"
 #include "game/progression/store/StoreUpgrade.h"
 #include "game/ui/feedback/Formatter.h"
@@ -31,6 +29,7 @@ void ShopObject::SetOffer(const ShopItem& offer) {
     object.SetId(item.name);
     titleText.SetText(item.GetTitle() + (item.priceResetsDaily ? " (Daily)" : ""));
     spriteImage.SetSprite(item.sprite);
+    if (item.enchantPurchase) spriteImage.SetColor(item.enchantPurchase->color);
     if (item.currency) ShowItemIcon(currencyImage, *item.currency);
     if (item.IsPetMedal())
         slider.Fill().SetBackground(InterfaceManager::GetPetRarityColor(item.itemPurchase->petMedalRarity));
@@ -71,7 +70,7 @@ void ShopObject::UpdateView() {
     UpdatePrice(soldOut);
     UpdateDescription();
     UpdateAmount();
-    if (item.IsPetMedal()) UpdateSlider(held);
+    if (item.IsPetMedal()) ShowMedalProgress(slider, sliderText, held);
 }
 
 void ShopObject::UpdatePrice(bool soldOut) {
@@ -85,6 +84,8 @@ void ShopObject::UpdatePrice(bool soldOut) {
 }
 
 void ShopObject::UpdateDescription() {
+    if (const Enchant* enchant = item.enchantPurchase)
+        return descriptionText.SetText(enchant->GetDescription(1, descriptionText.GetColor()));
     const StoreUpgrade* upgrade = StoreUpgrade::Of(item);
     descriptionText.SetText(item.GetDescription() + (upgrade ? upgrade->DescribeEffect() : ""));
 }
@@ -93,19 +94,6 @@ void ShopObject::UpdateAmount() {
     const bool editable = item.CanEditQuantity();
     buyXButton.SetActive(editable || item.quantity > 1);
     buyXButton.SetText("x" + Formatter::FormatNumber(item.quantity) + (editable ? "\n(Edit)" : ""));
-}
-
-void ShopObject::UpdateSlider(double medals) {
-    if (HasAllMedals(*item.itemPurchase)) {
-        slider.SetValue(1);
-        return sliderText.SetText("MAX");
-    }
-    const int rank = Formulas::GetPetRank(medals);
-    const double from = rank > 0 ? Formulas::GetPetMedalsToUpgrade(rank - 1) : 0;
-    const auto done = static_cast<float>(medals - from);
-    const auto needed = static_cast<float>(Formulas::GetPetMedalsToUpgrade(rank) - from);
-    slider.SetValue(done / needed);
-    sliderText.SetText(NumberText(done) + "/" + NumberText(needed));
 }
 
 }  // namespace tarnwick

@@ -22,7 +22,6 @@ private:
     void UpdatePrice(bool soldOut);
     void UpdateDescription();
     void UpdateAmount();
-    void UpdateSlider(double medals);
 
     Image& spriteImage = Widget<Image>("spriteImage");
     Image& currencyImage = Widget<Image>("currencyImage");
