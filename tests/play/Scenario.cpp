@@ -73,13 +73,7 @@ testing::AssertionResult Scenario::ShowsPart(const std::string& part) {
     return Report(std::ranges::any_of(Texts(), [&](const std::string& text) { return text.find(part) != text.npos; }));
 }
 
-testing::AssertionResult Scenario::CanTap(const std::string& target) {
-    const auto matches = [&](const Puppet::ControlInfo& control) {
-        return target.starts_with('#') ? ("/" + control.path).ends_with("/" + target.substr(1))
-                                       : control.text == target;
-    };
-    return Report(std::ranges::any_of(Phone().Hand().Controls(), matches));
-}
+testing::AssertionResult Scenario::CanTap(const std::string& target) { return Report(Phone().Hand().CanTap(target)); }
 
 testing::AssertionResult Scenario::IsPlaying() {
     if (Phone().HasQuit()) return testing::AssertionFailure() << "the game has quit";

@@ -60,7 +60,6 @@ protected:
     std::vector<std::string> Texts() { return Phone().Hand().Texts(); }
     testing::AssertionResult Shows(const std::string& text);
     testing::AssertionResult ShowsPart(const std::string& part);
-    // By its text, or by "#" and the end of its path.
     testing::AssertionResult CanTap(const std::string& target);
     // The loading overlay is gone.
     testing::AssertionResult IsPlaying();

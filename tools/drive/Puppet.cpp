@@ -136,7 +136,7 @@ struct Aim {
     Vec2 point;
 };
 
-Aim AimAt(const std::string& target) {
+Aim AimAt(const std::string& target, bool keepInView = true) {
     std::string_view problem = "is not on show";
     for (Object* candidate : Candidates(target)) {
         Control* control = ControlFor(*candidate);
@@ -149,7 +149,7 @@ Aim AimAt(const std::string& target) {
         auto point = PointOn(aimedAt, *control);
         if (!point) point = PointOn(*control, *control);
         if (point && control->IsInteractable()) {
-            revealed.Keep();
+            if (keepInView) revealed.Keep();
             return {*control, *point};
         }
         if (problem != "is disabled") problem = point ? "is disabled" : "is covered";
@@ -160,6 +160,15 @@ Aim AimAt(const std::string& target) {
 void Post(InputEvent event) { Engine::Current().Post(std::move(event)); }
 
 }  // namespace
+
+bool Puppet::CanTap(const std::string& target) {
+    try {
+        AimAt(target, false);
+        return true;
+    } catch (const DriveError&) {
+        return false;
+    }
+}
 
 void Puppet::Hold(const std::string& target, double seconds) {
     const Vec2 point = AimAt(target).point;

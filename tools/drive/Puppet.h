@@ -47,6 +47,7 @@ public:
     static std::vector<std::string> Texts();
     // What can be tapped now.
     static std::vector<ControlInfo> Controls();
+    static bool CanTap(const std::string& target);
 
 private:
     void Settle();
