@@ -138,7 +138,9 @@ TEST_F(DailyCycle, AnUnreadableDateIsReplacedWithoutAReset) {
 TEST_F(DailyCycle, AClockSetBackAcrossMidnightEarnsNoSecondReset) {
     StartAt("03/04/2024 23:59:00", "03/05/2024 00:00:30");
     Wait(2 * kMinute);
-    ExpectReset(false, false);
+    // Each refresh of the guild clears the boss fights of a player who has none.
+    EXPECT_EQ(Live().spins, 3);
+    EXPECT_EQ(Live().dailyPurchases.Count(), 1);
 }
 
 TEST_F(DailyCycle, TheOffersAreLockedEnchantsAndSkinsOfOwnedPets) {

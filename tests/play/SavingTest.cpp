@@ -3,6 +3,7 @@
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/core/save/SaveManager.h"
+#include "game/social/guild/GuildManager.h"
 #include "play/Scenario.h"
 
 namespace tarnwick {
@@ -368,7 +369,7 @@ TEST_F(Saving, EverySaveSchedulesTheRemindersAfresh) {
     Player& player = PlayerManager::instance->player;
     const Item& energy = *ItemDatabase::instance->guildEnergy;
     player.activeAutos = {"Item_" + Id("Normal Log")};
-    player.guild = "Larks";
+    GuildManager::instance->guild.guildId = "Larks";
     player.inventory[energy.itemId] = energy.GetUniqueAmount() - 3;
     SaveManager::instance->InitiateDataSave(true, false);
     EXPECT_THAT(Reminders(),

@@ -14,6 +14,7 @@
 namespace tarnwick {
 namespace {
 
+constexpr float kRowShade = 0.85f;
 constexpr std::array kMedalColors = {Color::Hex(0xffd75e), Color::Hex(0xd8dce8), Color::Hex(0xe09a62)};
 
 }  // namespace
@@ -26,7 +27,7 @@ void LeaderboardElement::SetElement(const backend::PlayerLeaderboardEntry& entry
     const bool onPodium = position >= 0 && position < std::ssize(kMedalColors);
     medal.SetColor(onPodium ? kMedalColors[position] : Color::Clear());
     amountText.SetText(Formatter::FormatNumber(statistic.GetFigure(entry.StatValue)));
-    button.SetBackground(color.BehindText());
+    button.SetBackground(color.Shaded(kRowShade));
     button.RemoveClickListeners(this);
     if (statistic.ranksGuilds) return LookUpGuildName(entry.PlayFabId);
 
