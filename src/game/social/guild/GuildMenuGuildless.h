@@ -25,7 +25,7 @@ private:
     InputField& searchInputField = Widget<InputField>("searchInputField");
     Object& guildElements = Widget<Object>("guildElements");
     Object& emptyNotice = Widget<Object>("emptyNotice");
-    Text& emptyText = Widget<Text>("emptyText");
+    Text& emptyText = *emptyNotice.FindFirst<Text>();
 
     const std::string invitation = emptyText.GetText();
     Changed<bool> mayCreate;
