@@ -9,7 +9,6 @@
 #include "engine/scene/Engine.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/core/startup/GameManager.h"
-#include "game/core/startup/LoadingScreen.h"
 
 namespace tarnwick::bench {
 namespace {
@@ -35,8 +34,8 @@ void GameBench::Open(int framesPerSecond) {
     phone.emplace(Driver::Options{.framesPerSecond = framesPerSecond});
     phone->InstallSave(save);
     phone->Launch();
-    while (phone->Wait(0), LoadingScreen::instance->object.IsActive()) {
-    }
+    phone->Wait(0.5);
+    phone->Hand().Tap("Okay");
 }
 
 void GameBench::StartFight() {
@@ -60,10 +59,9 @@ double GameBench::MeasureStart() {
     const TemporaryFolder data;
     Driver({.dataFolder = data.Path()}).InstallSave(save);
 
-    // The tap succeeds only once the overlay is gone.
-    const std::string command =
-        fmt::format(R"(printf '["wait",0.25]\n["tap","#nextSkillButton"]\n' | '{}' --data '{}')",
-                    AssetPath("../bin/tarnwick-drive"), data.Path());
+    // The report of the time away can be closed only once the overlay is gone.
+    const std::string command = fmt::format(R"(printf '["wait",0.25]\n["tap","Okay"]\n' | '{}' --data '{}')",
+                                            AssetPath("../bin/tarnwick-drive"), data.Path());
     std::vector<double> samples;
     for (int run = 0; run < kRepeats; ++run) {
         FILE* answers = nullptr;
