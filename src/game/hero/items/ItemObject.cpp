@@ -59,6 +59,7 @@ void ItemObject::SetItem(const Item& value) {
 void ItemObject::SetItem(const Item& value, const std::string& countText) {
     Present(value, false);
     amount.SetText(countText);
+    amount.SetActive(!countText.empty());
 }
 
 void ItemObject::SetItem(const Item& value, double count) { SetItem(value, Formatter::FormatNumber(count)); }

@@ -69,11 +69,6 @@ bool ChallengeManager::HasChallengesCompleted() const {
     return std::ranges::any_of(challengeObjects, &ChallengeObject::CanClaim);
 }
 
-bool ChallengeManager::HasChallengesToDo() const {
-    const std::optional<Challenge>& main = challengeObjects.front()->challenge;
-    return main && !main->claimed;
-}
-
 void ChallengeManager::Update() {
     if (!PlayerManager::instance->player.introductionFinished) return;
     for (ChallengeObject* row : challengeObjects) row->Notify();

@@ -31,7 +31,6 @@ public:
     const Item& GetMainReward() const;
     // One is complete and not yet claimed.
     bool HasChallengesCompleted() const;
-    bool HasChallengesToDo() const;
 
     int mainRewardCount = 0;
     const Item* regularReward = nullptr;

@@ -11,8 +11,10 @@ REGISTER_COMPONENT(SpinElement);
 
 void SpinElement::Show(const SpinReward& value, bool chosen) {
     constexpr float kChosenScale = 1.15f;
+    // Dark enough for blue icons to stand out.
+    constexpr float kRestingShade = 0.65f;
     reward = value;
-    object.SetBackground(chosen ? InterfaceManager::uiGreen : InterfaceManager::uiMainColor);
+    object.SetBackground(chosen ? InterfaceManager::uiGreen : InterfaceManager::uiMainColor.Shaded(kRestingShade));
     object.SetBorder(chosen ? Color::White() : kInk);
     object.SetScale(chosen ? kChosenScale : 1);
     ShowItemIcon(image, *reward.item);

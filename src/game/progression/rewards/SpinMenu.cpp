@@ -79,10 +79,9 @@ void SpinMenu::HandleSpinButton() {
 }
 
 void SpinMenu::BuySpin() {
-    if (!CanAffordSpin()) return;
     PlayerManager& manager = *PlayerManager::instance;
+    if (!manager.Pay(*ItemDatabase::instance->platinum, SpinManager::GetSpinCost())) return;
     StartSpin();
-    manager.RemoveItem(*ItemDatabase::instance->platinum, SpinManager::GetSpinCost());
     manager.player.dailySpinsPurchased = SaturatingAdd(manager.player.dailySpinsPurchased, 1);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Numbers.h"
+#include "base/Strings.h"
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/core/startup/CloudVariablesManager.h"
@@ -75,7 +76,8 @@ std::string ShopItem::GetDescription() const {
     if (itemPurchase == ItemDatabase::instance->gold) {
         return fmt::format("Convert some platinum into {} gold.", Formatter::FormatNumber(quantity));
     }
-    return IsPetMedal() ? itemPurchase->description + " Contains one medal." : itemPurchase->GetDescription();
+    if (IsPetMedal()) return itemPurchase->description + " Contains one medal.";
+    return std::string(Trim(itemPurchase->GetDescription()));
 }
 
 }  // namespace tarnwick

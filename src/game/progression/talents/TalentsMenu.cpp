@@ -21,13 +21,12 @@ constexpr int kResetCost = 100;
 bool CanAffordReset() { return PlayerManager::instance->GetItemCount(*ItemDatabase::instance->platinum) >= kResetCost; }
 
 void Reset() {
-    if (!CanAffordReset()) return;
     PlayerManager& manager = *PlayerManager::instance;
     const ItemDatabase& items = *ItemDatabase::instance;
+    if (!manager.Pay(*items.platinum, kResetCost)) return;
     manager.player.talents.Clear();
     // Their cap is the hero's level, which is also how many have been earned.
     manager.AddItem(*items.talentPrism, items.talentPrism->GetUniqueAmount());
-    manager.RemoveItem(*items.platinum, kResetCost);
 }
 
 }  // namespace
