@@ -57,6 +57,7 @@ void EquipmentSlot::UpdateEnchantButton() {
     const Enchant* enchant = manager.GetAppliedEnchant(slotType);
     enchantButton.SetActive(enchant || (manager.GetItemInSlot(slotType) && manager.HasEnchantForSlot(slotType)));
     enchantImage.SetSprite(enchant ? enchant->enchantSprite : Sprite());
+    if (enchant) enchantImage.SetColor(enchant->color);
     enchantOffer.SetActive(!enchant);
 }
 
