@@ -20,9 +20,9 @@ protected:
 
     // Gives the next slot a ready mission for 40 water runestones.
     void Offer(int rank, int slots, int hours) {
-        record.missions.push_back({{std::to_string(record.missionElements++), std::to_string(rank),
-                                    std::to_string(slots), std::to_string(60 * hours),
-                                    std::to_string(2 * rank * slots), "0", "", "0"}});
+        record.missions.push_back(
+            {{std::to_string(record.missionElements++), std::to_string(rank), std::to_string(slots),
+              std::to_string(60 * hours), std::to_string(2 * rank * slots), "0", "", "0"}});
         record.missionPets.emplace_back();
         record.missionRewards.push_back({{Id("Water Runestone"), 40}});
     }

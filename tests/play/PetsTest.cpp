@@ -3,10 +3,10 @@
 #include "engine/scene/Runtime.h"
 #include "engine/widgets/Image.h"
 #include "game/core/content/PetDatabase.h"
+#include "game/core/content/Talent.h"
 #include "game/hero/pets/PetFighter.h"
 #include "game/hero/pets/PetMenu.h"
 #include "play/Fight.h"
-#include "game/core/content/Talent.h"
 
 namespace tarnwick {
 namespace {
@@ -15,10 +15,10 @@ class Pets : public Fight {
 protected:
     // With a fox of rank 1, at full health.
     void SummonFox() {
- Give("Fox Medal", 10);
- record.activePet = Fox().petId;
- record.currentHp = 1030;
- }
+        Give("Fox Medal", 10);
+        record.activePet = Fox().petId;
+        record.currentHp = 1030;
+    }
 
     static const Pet& Fox() { return *PetDatabase::instance->GetPetByName("Fox"); }
 };
