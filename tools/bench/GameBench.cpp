@@ -34,7 +34,9 @@ void GameBench::Open(int framesPerSecond) {
     phone.emplace(Driver::Options{.framesPerSecond = framesPerSecond});
     phone->InstallSave(save);
     phone->Launch();
-    phone->Wait(0.5);
+    // At a low frame rate the report of the time away takes a few frames to come up.
+    for (int frame = 0; frame < 10 * framesPerSecond && !Puppet::CanTap("Okay"); ++frame)
+        phone->Wait(1.0 / framesPerSecond);
     phone->Hand().Tap("Okay");
 }
 
@@ -57,13 +59,14 @@ void GameBench::Fight(double seconds) {
 
 double GameBench::MeasureStart() {
     const TemporaryFolder data;
-    Driver({.dataFolder = data.Path()}).InstallSave(save);
 
     // The report of the time away can be closed only once the overlay is gone.
     const std::string command = fmt::format(R"(printf '["wait",0.25]\n["tap","Okay"]\n' | '{}' --data '{}')",
                                             AssetPath("../bin/tarnwick-drive"), data.Path());
     std::vector<double> samples;
     for (int run = 0; run < kRepeats; ++run) {
+        // Each run comes back to the same long absence, so that each has a report to close.
+        Driver({.dataFolder = data.Path()}).InstallSave(save);
         FILE* answers = nullptr;
         char line[256] = "";
         samples.push_back(Milliseconds([&] {
