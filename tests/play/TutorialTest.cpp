@@ -146,6 +146,19 @@ TEST_F(Tutorial, SurvivesAPauseADialogAndLeavingTheFight) {
     ExpectFreeToPlay();
 }
 
+// The backend forgets a login after a month, and nothing of the introduction is stored yet.
+TEST_F(Tutorial, KeepsItsProgressAcrossANewLoginAfterALongAbsence) {
+    CreateHero();
+    PlayUpTo(kArmoryStep);
+    Away(45 * kDay);
+    Settle();
+    Dismiss("Welcome Back!");
+    EXPECT_FALSE(Shows("Choose Your Look"));
+    EXPECT_EQ(Count("Staff"), 1);
+    PlayUpTo(std::ssize(kTaps));
+    ExpectFreeToPlay();
+}
+
 TEST_F(Tutorial, StartsOverWhenTheGameIsClosedHalfway) {
     CreateHero();
     PlayUpTo(7);

@@ -67,6 +67,8 @@ private:
     bool loading = true;
     // The last document that the backend is known to have held, and that the live record was played on from.
     std::optional<std::string> storedDocument;
+    // The account that the live record was loaded for.
+    std::string playedAccount;
 };
 
 }  // namespace tarnwick

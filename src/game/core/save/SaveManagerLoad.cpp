@@ -51,6 +51,12 @@ void SaveManager::Load(const backend::GetUserDataResult& stored) {
     const std::string* document = stored.Find(backend::kSaveDataKey);
     // No other device has saved since, so the live record is that one with whatever could not be uploaded.
     if (document && *document == storedDocument) return BeginPlay();
+    // Nothing is uploaded during the introduction, so a new login in the middle of it finds nothing stored, and the
+    // live record is the only one there is.
+    const bool introductionUnderWay = initialized && !PlayerManager::instance->player.introductionFinished;
+    if (!document && introductionUnderWay && playedAccount == LoginManager::instance->playerMasterId) {
+        return BeginPlay();
+    }
 
     storedDocument.reset();
     std::optional<Player> record = document ? ReadPlayer(*document) : NewRecord();
@@ -67,6 +73,7 @@ void SaveManager::Load(const backend::GetUserDataResult& stored) {
         return;
     }
     if (document) storedDocument = *document;
+    playedAccount = LoginManager::instance->playerMasterId;
     BeginPlay();
 }
 

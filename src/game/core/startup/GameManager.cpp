@@ -72,10 +72,13 @@ void GameManager::ContinuePlay() {
 
     Player& player = PlayerManager::instance->player;
     const bool anotherDeviceMayHavePlayed = GetUtcNow() - Parse(player.saveTime) > SaveManager::kInactiveTime;
-    // The load starts the player then. Starting it here too would report gains of a record that may be replaced.
-    if (anotherDeviceMayHavePlayed && player.introductionFinished) return LoginManager::instance->Initialize();
+    // The load starts the player then. Starting it here too would report gains of a record that may be replaced. A
+    // login that the backend has forgotten meanwhile is renewed on the way, also during the introduction.
+    if (anotherDeviceMayHavePlayed) return LoginManager::instance->Initialize();
 
     PlayerManager::instance->StartPlayer();
+    // The time away is settled now. A new login before the next save would otherwise count it again.
+    player.saveTime = GetUtcNow().ToString();
     player.online = true;
     LoadingScreen::instance->SetProgress(LoadingScreen::kHideNow, LoadingScreen::kLoadingText);
 }
