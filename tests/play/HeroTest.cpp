@@ -59,6 +59,7 @@ TEST_F(Hero, TheEditorOffersWhatIsOwnedAndCancellingChangesNothing) {
 
     Tap("#customizationButton");
     EXPECT_TRUE(Shows("Skin:\nFair"));
+    EXPECT_TRUE(Shows("Outfit:\nNone")) << "still worn, so still offered, though no longer owned";
     Tap("#hatSelector/next");
     EXPECT_TRUE(Shows("Hat:\nHelmet"));
     ApplyLook();

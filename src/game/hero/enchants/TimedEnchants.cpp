@@ -7,7 +7,6 @@ namespace tarnwick {
 namespace {
 
 constexpr int kHitsBeforeExplosion = 10;
-constexpr double kSecondsBetweenHeals = 1;
 
 }  // namespace
 
@@ -63,17 +62,26 @@ void FrenziedStrikesEnchant::Strike(double damage, bool crit, bool animate, Styl
 
 void RestorationEnchant::FireAbility(Styles) {
     Activate();
-    StartRoutine(HealOverTime(SaturateToInt(activeTime / kSecondsBetweenHeals)));
+    // A second use while heals remain starts the count again.
+    StopAllRoutines();
+    healsLeft = maxHeals = totalSecondsOfHeals / secondsBetweenHeals;
+    StartRoutine(HealOverTime());
 }
 
-Routine RestorationEnchant::HealOverTime(int heals) {
-    for (int done = 0; done < heals; ++done) {
-        co_await Seconds(kSecondsBetweenHeals);
+void RestorationEnchant::Cleanup() {
+    WeaponEnchant::Cleanup();
+    healsLeft = maxHeals = 0;
+}
+
+Routine RestorationEnchant::HealOverTime() {
+    while (healsLeft > 0) {
+        co_await Seconds(secondsBetweenHeals);
         const Player& hero = PlayerManager::instance->player;
         // A lost fight takes a moment to close, and must stay lost.
         if (hero.currentHp <= 0) co_return;
-        HealHero(enchant.GetActiveModifier() * static_cast<float>(hero.maxHp) * 0.01f / static_cast<float>(heals));
+        HealHero(enchant.GetActiveModifier() * static_cast<float>(hero.maxHp) * 0.01f / static_cast<float>(maxHeals));
         PlayEffect();
+        --healsLeft;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Numbers.h"
 #include "game/hero/enchants/WeaponEnchant.h"
 
 // The abilities that last for a time.
@@ -44,14 +45,20 @@ public:
     void Strike(double damage, bool crit, bool animate, Styles style);
 };
 
-// Heals the hero a little every second.
+// Heals the hero a little every second, for as long as the ability lasts.
 class RestorationEnchant : public WeaponEnchant {
 public:
     RestorationEnchant() : WeaponEnchant(Enchant::Restoration) {}
     void FireAbility(Styles style) override;
+    void Cleanup() override;
+
+    const int secondsBetweenHeals = 1;
+    const int totalSecondsOfHeals = SaturateToInt(activeTime);
+    int healsLeft = 0;
+    int maxHeals = 0;
 
 private:
-    Routine HealOverTime(int heals);
+    Routine HealOverTime();
 };
 
 }  // namespace tarnwick

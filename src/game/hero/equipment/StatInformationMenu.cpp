@@ -17,12 +17,12 @@ namespace {
 
 std::string Stat(double value, std::string_view unit = "") { return Formulas::GetStatColoredText(value, "", unit); }
 
-std::string StyleLines(CombatStyles::Styles style, const char* damageTalent) {
+std::string StyleLines(std::string_view title, CombatStyles::Styles style, const char* damageTalent) {
     const PlayerManager& manager = *PlayerManager::instance;
     const double attack = manager.GetAttack(style);
     const double accuracy = manager.GetAccuracy(style);
     const double meanHit = std::trunc((attack + accuracy) / 2);
-    return fmt::format("{}:\n\tDamage: {}\n\tAttack: {}\n\tAccuracy: {}", CombatStyles::kNames[static_cast<int>(style)],
+    return fmt::format("{}\n\tDamage: {}\n\tAttack: {}\n\tAccuracy: {}", title,
                        Stat(meanHit + manager.GetTalentBonus(damageTalent, meanHit)), Stat(attack), Stat(accuracy));
 }
 
@@ -51,9 +51,9 @@ void StatInformationMenu::UpdateStatInfoText() {
         .SetText(fmt::format("Offline Time: {}\nPearl Boost: {}",
                              Stat(manager.GetOfflineTimer() / DateTime::kSecondsPerHour, " Hours"),
                              Stat(RoundToEven(PrestigeManager::GetPearlBoost() * 100), "%")));
-    Widget<Text>("meleeStats").SetText(StyleLines(Melee, Talent::MeleeDamage));
-    Widget<Text>("rangeStats").SetText(StyleLines(Range, Talent::RangeDamage));
-    Widget<Text>("magicStats").SetText(StyleLines(Magic, Talent::MagicDamage));
+    Widget<Text>("meleeStats").SetText(StyleLines("Melee:", Melee, Talent::MeleeDamage));
+    Widget<Text>("rangeStats").SetText(StyleLines("Range:", Range, Talent::RangeDamage));
+    Widget<Text>("magicStats").SetText(StyleLines("Magic:", Magic, Talent::MagicDamage));
     Widget<Text>("bodyStats")
         .SetText(fmt::format("Defence: {}\nCritical chance: {}\nHitpoints: {}", Stat(player.defence, "%"),
                              Stat(player.criticalChance, "%"), Stat(player.maxHp)));

@@ -9,6 +9,9 @@ namespace {
 // A toggle's id is its amount; the one that is no number is "All".
 double AmountOf(const Toggle& toggle, double all) { return ParseDouble(toggle.Id()).value_or(all); }
 
+// What must be held for the toggle to be chosen: "All" asks for one.
+double GetMinimumAmount(const Toggle& toggle) { return AmountOf(toggle, 1); }
+
 }  // namespace
 
 REGISTER_COMPONENT(AmountPicker);
@@ -29,7 +32,7 @@ double AmountPicker::GetAmount(double all) const {
 }
 
 void AmountPicker::Offer(const std::function<bool(double minimumAmount)>& possible) {
-    for (Toggle* toggle : toggles) toggle->SetInteractable(possible(AmountOf(*toggle, 1)));
+    for (Toggle* toggle : toggles) toggle->SetInteractable(possible(GetMinimumAmount(*toggle)));
 }
 
 }  // namespace tarnwick

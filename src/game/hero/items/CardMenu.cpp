@@ -57,7 +57,7 @@ void CardMenu::ShowItemCard(const Item& shown, bool showSellButtons, bool showUs
         cardQuickSlotToggle.SetOnWithoutNotify(manager.player.quickSlotFood == shown.itemId);
     }
     OfferUpgrade(false);
-    if (showSellButtons) OfferSale();
+    if (showSellButtons) InitializeSellButtons();
     SoundManager::instance->PlayButtonSound();
 }
 

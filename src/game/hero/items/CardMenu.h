@@ -49,7 +49,9 @@ private:
 
     // Selling, scrapping, marking and upgrading (CardMenuTrade.cpp)
     void BindTradeControls();
-    void OfferSale();
+    void HandleUpgradeButton();
+    void HandleInfoButton();
+    void InitializeSellButtons();
     void OfferUpgrade(bool equipped);
     void UpdateSellButton();
     void UpdateUpgradeButtons();

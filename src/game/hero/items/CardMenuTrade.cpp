@@ -24,10 +24,8 @@ void CardMenu::BindTradeControls() {
         if (PlayerManager::instance->GetItemCount(*item) <= 0) cardUseGroup.SetActive(false);
     });
     cardScrapButton.OnClick(this, [this] { item->ScrapItemCheck(GetActiveSellAmount(), cardScrapButton); });
-    cardUpgradeButton.OnClick(this, [this] { item->UpgradeItem(GetActiveUpgradeAmount(), upgradeEquipped); });
-    Widget<Button>("cardInfoButton").OnClick(this, [this] {
-        item->ShowUpgradeInfo(GetActiveUpgradeAmount(), upgradeEquipped);
-    });
+    cardUpgradeButton.OnClick(this, &CardMenu::HandleUpgradeButton);
+    Widget<Button>("cardInfoButton").OnClick(this, &CardMenu::HandleInfoButton);
 
     cardJunkToggle.OnChange(this, [this](bool) { PlayerManager::instance->ToggleItemJunk(*item); });
     cardFavoriteToggle.OnChange(this, [this](bool) { PlayerManager::instance->ToggleItemFavorite(*item); });
@@ -39,7 +37,11 @@ void CardMenu::BindTradeControls() {
     }
 }
 
-void CardMenu::OfferSale() {
+void CardMenu::HandleUpgradeButton() { item->UpgradeItem(GetActiveUpgradeAmount(), upgradeEquipped); }
+
+void CardMenu::HandleInfoButton() { item->ShowUpgradeInfo(GetActiveUpgradeAmount(), upgradeEquipped); }
+
+void CardMenu::InitializeSellButtons() {
     if (!item->sellable || !PlayerManager::instance->player.introductionFinished) return;
     cardSellGroup.SetActive(true);
     cardScrapButton.SetActive(item->consumptionType == Item::ConsumptionType::Equip);

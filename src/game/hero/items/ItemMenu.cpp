@@ -26,7 +26,7 @@ void ItemMenu::Awake() {
             if (on) SetKeepAmount(index);
         });
     }
-    sellAllJunkButton.OnClick(this, [this] { Sell(Sale::Junk, sellAllJunkButton); });
+    sellAllJunkButton.OnClick(this, &ItemMenu::SellAllJunk);
     sellAllButton.OnClick(this, &ItemMenu::SellAllItemsCheck);
     Widget<Button>("infoButton").OnClick(this, [this] { InformationPrompt::instance->ShowMessage(info); });
 }
@@ -53,16 +53,19 @@ void ItemMenu::UpdateView() {
 void ItemMenu::UpdateMenu() {
     totalsDue = Time::RealNow() + kTotalsInterval;
     UpdateKeepToggles();
-    sellAllJunkButton.SetText("Sell Junk: " + GetTotalGold(Sale::Junk));
-    sellAllButton.SetText("Sell All: " + GetTotalGold(Sale::AllButFavorites));
+    UpdateTotalGoldFromJunk();
+    UpdateTotalGoldFromItems();
+    sellAllJunkButton.SetText("Sell Junk: " + Formatter::FormatNumber(sellJunkGold));
+    sellAllButton.SetText("Sell All: " + Formatter::FormatNumber(sellAllGold));
 }
 
 void ItemMenu::UpdateKeepToggles() {
     int& index = PlayerManager::instance->player.*savedChoice;
     const int last = static_cast<int>(keepAmounts.size()) - 1;
     if (index < 0 || index > last) index = last;
-    keepAmount = keepAmounts[index];
-    keepToggles[index]->SetOnWithoutNotify(true);
+    keepAmountIndex = index;
+    keepAmount = keepAmounts[keepAmountIndex];
+    keepToggles[keepAmountIndex]->SetOnWithoutNotify(true);
 }
 
 void ItemMenu::SetKeepAmount(int index) {
@@ -75,7 +78,7 @@ void ItemMenu::SellAllItemsCheck() {
     if (!PlayerManager::instance->player.introductionFinished) return;
     ConfirmationPrompt::instance->ShowDecision(
         "Are you sure you want to sell all items in your inventory? Favorite items will not be sold.",
-        Bind([this] { Sell(Sale::AllButFavorites, sellAllButton); }));
+        Bind(&ItemMenu::SellAllItems));
 }
 
 void ItemMenu::Sell(Sale sale, Button& button) {
@@ -101,10 +104,10 @@ std::vector<std::pair<const Item*, double>> ItemMenu::GetLots(Sale sale) const {
     return lots;
 }
 
-std::string ItemMenu::GetTotalGold(Sale sale) const {
+double ItemMenu::GetTotalGold(Sale sale) const {
     double gold = 0;
     for (const auto& [item, amount] : GetLots(sale)) gold += PlayerManager::instance->GetSaleValue(*item, amount);
-    return Formatter::FormatNumber(gold);
+    return gold;
 }
 
 REGISTER_COMPONENT(InventoryMenu);

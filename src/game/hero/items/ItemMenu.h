@@ -35,10 +35,14 @@ private:
     void UpdateMenu();
     void SetKeepAmount(int index);
     void SellAllItemsCheck();
+    void SellAllItems() { Sell(Sale::AllButFavorites, sellAllButton); }
+    void SellAllJunk() { Sell(Sale::Junk, sellAllJunkButton); }
     void Sell(Sale sale, Button& button);
     // What the sale would take. The totals on the buttons and the sales themselves both go by it.
     std::vector<std::pair<const Item*, double>> GetLots(Sale sale) const;
-    std::string GetTotalGold(Sale sale) const;
+    double GetTotalGold(Sale sale) const;
+    void UpdateTotalGoldFromJunk() { sellJunkGold = GetTotalGold(Sale::Junk); }
+    void UpdateTotalGoldFromItems() { sellAllGold = GetTotalGold(Sale::AllButFavorites); }
 
     int Player::*const savedChoice;
     const std::string info = Setting<std::string>("info");
@@ -49,7 +53,10 @@ private:
     Button& sellAllButton = Widget<Button>("sellAllButton");
 
     std::vector<InventorySection*> sections;
+    int keepAmountIndex = 0;
     double keepAmount = 0;
+    double sellJunkGold = 0;
+    double sellAllGold = 0;
     double totalsDue = 0;
 };
 

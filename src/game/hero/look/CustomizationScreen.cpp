@@ -35,19 +35,26 @@ struct Selector {
     std::string_view title;
     int Look::*field;
     Choices (*choices)(int gender);
+    // Outfits and hats are offered once the player owns one, or wears one that is no longer owned.
+    int Player::*worn = nullptr;
 };
 
 constexpr Selector kSelectors[] = {
-    {"skinSelector", "Skin", &Look::skin, Skins},
-    {"eyeSelector", "Eyes", &Look::eyes, Eyes},
-    {"hairSelector", "Hair", &Look::hairStyle, Hair},
-    {"hairColorSelector", "Hair Color", &Look::hairColor, Colors},
-    {"shirtSelector", "Shirt", &Look::shirtColor, Colors},
-    {"pantsSelector", "Pants", &Look::pantsColor, Colors},
-    {"shoesSelector", "Shoes", &Look::shoesColor, Colors},
-    {"outfitSelector", "Outfit", &Look::outfit, Outfits},
-    {"hatSelector", "Hat", &Look::hat, Hats},
+    {"skinSelector", "Skin:", &Look::skin, Skins},
+    {"eyeSelector", "Eyes:", &Look::eyes, Eyes},
+    {"hairSelector", "Hair:", &Look::hairStyle, Hair},
+    {"hairColorSelector", "Hair Color:", &Look::hairColor, Colors},
+    {"shirtSelector", "Shirt:", &Look::shirtColor, Colors},
+    {"pantsSelector", "Pants:", &Look::pantsColor, Colors},
+    {"shoesSelector", "Shoes:", &Look::shoesColor, Colors},
+    {"outfitSelector", "Outfit:", &Look::outfit, Outfits, &Player::outfit},
+    {"hatSelector", "Hat:", &Look::hat, Hats, &Player::hat},
 };
+
+bool IsOffered(const Selector& selector, const Choices& choices) {
+    if (!selector.worn) return true;
+    return choices.size() > 1 || PlayerManager::instance->player.*selector.worn != Player::kNoPart;
+}
 
 // An id that is not on offer, such as that of an outfit no longer owned, counts as the first choice.
 int PositionOf(const Choices& choices, int id) {
@@ -64,11 +71,11 @@ void CustomizationScreen::Awake() {
         Widget<Object>(selector).Widget<Button>(button).OnClick(this, [this, action] {
             action();
             SoundManager::instance->PlayButtonSound();
-            Redraw();
+            UpdateSelectorTexts();
         });
     };
-    bind("genderSelector", "previous", [this] { currentGender = 0; });
-    bind("genderSelector", "next", [this] { currentGender = 1; });
+    bind("genderSelector", "previous", [this] { SetGender(0); });
+    bind("genderSelector", "next", [this] { SetGender(1); });
     for (int selector = 0; selector < std::ssize(kSelectors); ++selector) {
         bind(kSelectors[selector].id, "previous", [this, selector] { Step(selector, -1); });
         bind(kSelectors[selector].id, "next", [this, selector] { Step(selector, 1); });
@@ -86,7 +93,7 @@ void CustomizationScreen::Awake() {
 
 void CustomizationScreen::ShowScreen(bool state, bool cancelButton) {
     if (PlayerManager::instance->player.createdCharacter) LoadSavedLook();
-    Redraw();
+    SetGender(currentGender);
     cancelChanges.SetActive(cancelButton);
     object.SetActive(state);
 }
@@ -103,9 +110,17 @@ void CustomizationScreen::Step(int selector, int direction) {
     const int count = static_cast<int>(choices.size());
     int& id = looks[currentGender].*kSelectors[selector].field;
     id = choices[(PositionOf(choices, id) + direction + count) % count].textureId;
+    CustomizationManager::instance->Dress(preview, looks[currentGender]);
 }
 
-void CustomizationScreen::Redraw() {
+void CustomizationScreen::SetGender(int gender) {
+    currentGender = gender == 0 ? 0 : 1;
+    UpdateSelectorTexts();
+    CustomizationManager::instance->Dress(preview, looks[currentGender]);
+}
+
+// Also settles each choice on one that is on offer, so that the preview and the record never name a missing part.
+void CustomizationScreen::UpdateSelectorTexts() {
     const CustomizationManager& manager = *CustomizationManager::instance;
     Look& look = looks[currentGender];
     Widget<Object>("genderSelector")
@@ -116,11 +131,10 @@ void CustomizationScreen::Redraw() {
         const CustomizationTexture& chosen = choices[PositionOf(choices, look.*selector.field)];
         look.*selector.field = chosen.textureId;
         Object& view = Widget<Object>(selector.id);
-        view.SetActive(choices.size() > 1);
+        view.SetActive(IsOffered(selector, choices));
         view.Widget<Text>("value").SetText(
-            fmt::format("{}:\n{}", selector.title, Formulas::GetColoredTextGreen(chosen.textureName)));
+            fmt::format("{}\n{}", selector.title, Formulas::GetColoredTextGreen(chosen.textureName)));
     }
-    manager.Dress(preview, look);
 }
 
 void CustomizationScreen::SaveChanges() {

@@ -17,7 +17,9 @@ private:
     void Awake() override;
     void LoadSavedLook();
     void Step(int selector, int direction);
-    void Redraw();
+    // Makes that gender's choices the ones shown and dressed.
+    void SetGender(int gender);
+    void UpdateSelectorTexts();
     void SaveChanges();
 
     Object& preview = Widget<Object>("preview");

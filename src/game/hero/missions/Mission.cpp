@@ -43,11 +43,17 @@ int PriceOf(double seconds) { return std::max(0, SaturateToInt(std::ceil(seconds
 
 Mission::Mission(int id)
     : missionId(id),
-      missionRank(Random::Range(1, kMaxRank + 1)),
-      missionSlots(Random::Range(1, kMaxPets + 1)),
-      missionLength(kMinutesPerHour * Random::Range(1, kMaxHours + 1)),
-      missionRequiredScore(2 * missionRank * missionSlots),
+      missionRank(GetRandomRank()),
+      missionSlots(GetRandomSlots()),
+      missionLength(GetRandomLength()),
+      missionRequiredScore(GetRequiredScore()),
       missionRewards(GetRandomRewards()) {}
+
+int Mission::GetRandomRank() { return Random::Range(1, kMaxRank + 1); }
+
+int Mission::GetRandomSlots() { return Random::Range(1, kMaxPets + 1); }
+
+int Mission::GetRandomLength() { return kMinutesPerHour * Random::Range(1, kMaxHours + 1); }
 
 StringDoubleDictionary Mission::GetRandomRewards() const {
     const MissionManager::RewardPools& pools = MissionManager::instance->pools;

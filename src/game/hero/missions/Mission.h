@@ -50,6 +50,13 @@ struct Mission {
     std::vector<std::string> missionPets;
     StringDoubleDictionary missionRewards;
 
+    // The draws of a new mission.
+    static int GetRandomRank();
+    static int GetRandomSlots();
+    // In minutes: a whole number of hours.
+    static int GetRandomLength();
+    int GetRequiredScore() const { return 2 * missionRank * missionSlots; }
+
 private:
     StringDoubleDictionary GetRandomRewards() const;
     // What the main rewards add up to.
