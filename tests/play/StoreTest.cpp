@@ -114,9 +114,10 @@ TEST_F(Store, ThePurchaseWindowTellsWhatAnUpgradeDoesNowAndAfter) {
     Give("Prestige Pearl", 4000);
     record.prestigeWeaponLevel = 4;
     OpenStore("Prestige");
-    const auto shown = [this] { return std::ranges::count_if(Texts(), [](const std::string& text) {
-        return text.ends_with("prestige.\n-Tier: 5\n-Next tier: 6");
-    }); };
+    const auto shown = [this] {
+        return std::ranges::count_if(
+            Texts(), [](const std::string& text) { return text.ends_with("prestige.\n-Tier: 5\n-Next tier: 6"); });
+    };
     EXPECT_EQ(shown(), 1);
     Tap(BuyButton("Weapon Hoarder"));
     EXPECT_EQ(shown(), 2);
