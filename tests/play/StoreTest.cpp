@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/content/PetDatabase.h"
 #include "game/core/content/StageDatabase.h"
@@ -106,6 +108,22 @@ TEST_F(Store, PearlUpgradesDoubleInPriceAndWarnOfWhatTheyCost) {
     BuyAndConfirm("Pearl Potency");
     Dismiss("This purchase will decrease your current pearl boost by 500K%. Are you sure you want to do that?", "Yes");
     EXPECT_EQ(std::tuple(Live().prestigePearlLevel, Count("Prestige Pearl")), std::tuple(1, 500'000));
+}
+
+TEST_F(Store, ThePurchaseWindowTellsWhatAnUpgradeDoesNowAndAfter) {
+    Give("Prestige Pearl", 4000);
+    record.prestigeWeaponLevel = 4;
+    OpenStore("Prestige");
+    const auto shown = [this] {
+        return std::ranges::count_if(
+            Texts(), [](const std::string& text) { return text.ends_with("prestige.\n-Tier: 5\n-Next tier: 6"); });
+    };
+    EXPECT_EQ(shown(), 1);
+    Tap(BuyButton("Weapon Hoarder"));
+    EXPECT_EQ(shown(), 2);
+    Tap("#purchaseMenu/purchaseButton");
+    EXPECT_EQ(Live().prestigeWeaponLevel, 5);
+    EXPECT_EQ(shown(), 0);
 }
 
 // No shelf holds these now, but the content may name them.

@@ -83,8 +83,9 @@ void AdManager::RewardBundle() {
         manager.AddBoost(doubleXpItem);
         manager.AddBoost(doubleItemsItem);
     }
-    InformationPrompt::instance->ShowMessage(fmt::format(
-        "You earned {} platinum{}!", platinum, boosts ? " as well as double XP and items for 30 minutes" : ""));
+    InformationPrompt::instance->ShowMessage(
+        boosts ? fmt::format("You earned {} platinum as well as double XP and items for 30 minutes!", platinum)
+               : fmt::format("You earned {} platinum!", platinum));
     manager.AddItem(*ItemDatabase::instance->platinum, platinum);
     SoundManager::instance->PlayPlatinumCollectSound();
     StartRoutine(AdCooldown(Random::Range(kMinPlatinumAdCooldownTime, kMaxPlatinumAdCooldownTime)));

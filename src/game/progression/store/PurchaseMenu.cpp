@@ -6,6 +6,7 @@
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/content/StageDatabase.h"
 #include "game/core/player/PlayerManager.h"
+#include "game/progression/store/StoreUpgrade.h"
 #include "game/social/guild/GuildManager.h"
 #include "game/ui/feedback/Formatter.h"
 #include "game/ui/feedback/ItemIcon.h"
@@ -35,8 +36,10 @@ void PurchaseMenu::Awake() {
 }
 
 void PurchaseMenu::ShowShopItemPurchase(const ShopItem& item) {
+    // An upgrade tells here too what it does now and what it will do.
+    const StoreUpgrade* upgrade = StoreUpgrade::Of(item);
     Show({.title = item.GetTitle(),
-          .description = item.GetDescription(),
+          .description = item.GetDescription() + (upgrade ? upgrade->DescribeEffect() : ""),
           .icon = item.itemPurchase ? item.itemPurchase->sprite : item.sprite,
           .iconColor = item.itemPurchase ? item.itemPurchase->color : Color::White(),
           .currency = item.currency,

@@ -29,15 +29,24 @@ int Rising(int level) {
 }
 
 constexpr StoreUpgrade Hoarder(std::string_view name, int Player::*level) {
-    return {name,        level, PrestigeManager::kMaxUpgradeLevel, GetPrestigeUpgradePrice<1>, Rising<1>, "Tier",
-            "Next tier", ""};
+    return {name,
+            level,
+            PrestigeManager::kMaxUpgradeLevel,
+            GetPrestigeUpgradePrice<1>,
+            Rising<1>,
+            "\n-Tier: {}",
+            "\n-Next tier: {}"};
 }
 
 constexpr StoreUpgrade kUpgrades[] = {
-    {"Offline Timer", &Player::offlineTimerLevel, 24, GetOfflineTimerPrice, Rising<0>, "Time", "Next time", " hour(s)"},
-    {"Auto-Tapper Speed", &Player::autoTapperLevel, 6, GetSteppedPrice, Rising<4>, "Speed", "Next Speed", "/sec"},
-    {"Pet Attack Speed", &Player::petAttackSpeedLevel, 9, GetSteppedPrice, Rising<1>, "Speed", "Next Speed", "/sec"},
-    {"Mission Rewards", &Player::missionRewardsLevel, 20, GetSteppedPrice, Rising<0, 50>, "Boost", "Next boost", "%"},
+    {"Offline Timer", &Player::offlineTimerLevel, 24, GetOfflineTimerPrice, Rising<0>, "\n-Time: {} hour(s)",
+     "\n-Next time: {} hour(s)"},
+    {"Auto-Tapper Speed", &Player::autoTapperLevel, 6, GetSteppedPrice, Rising<4>, "\n-Speed: {}/sec",
+     "\n-Next Speed: {}/sec"},
+    {"Pet Attack Speed", &Player::petAttackSpeedLevel, 9, GetSteppedPrice, Rising<1>, "\n-Speed: {}/sec",
+     "\n-Next Speed: {}/sec"},
+    {"Mission Rewards", &Player::missionRewardsLevel, 20, GetSteppedPrice, Rising<0, 50>, "\n-Boost: {}%",
+     "\n-Next boost: {}%"},
 };
 
 constexpr StoreUpgrade kPrestigeUpgrades[] = {
@@ -47,7 +56,7 @@ constexpr StoreUpgrade kPrestigeUpgrades[] = {
     Hoarder("Material Hoarder", &Player::prestigeMaterialLevel),
     Hoarder("Food Hoarder", &Player::prestigeFoodLevel),
     {StoreUpgrade::kPearlPotency, &Player::prestigePearlLevel, PrestigeManager::kMaxUpgradeLevel,
-     GetPrestigeUpgradePrice<5>, Formulas::GetPearlLevelBoost, "Boost", "Next boost", "%"},
+     GetPrestigeUpgradePrice<5>, Formulas::GetPearlLevelBoost, "\n-Boost: {}%", "\n-Next boost: {}%"},
 };
 
 }  // namespace
@@ -63,8 +72,8 @@ const StoreUpgrade* StoreUpgrade::Of(const ShopItem& offer) {
 int& StoreUpgrade::Level() const { return PlayerManager::instance->player.*level; }
 
 std::string StoreUpgrade::DescribeEffect() const {
-    const std::string now = fmt::format("\n-{}: {}{}", caption, effect(std::clamp(Level(), 0, maxLevel)), unit);
-    return IsMaxed() ? now : fmt::format("{}\n-{}: {}{}", now, nextCaption, effect(std::max(Level(), 0) + 1), unit);
+    const std::string now = fmt::format(fmt::runtime(nowLine), effect(std::clamp(Level(), 0, maxLevel)));
+    return IsMaxed() ? now : now + fmt::format(fmt::runtime(nextLine), effect(std::max(Level(), 0) + 1));
 }
 
 }  // namespace tarnwick

@@ -24,11 +24,10 @@ struct StoreUpgrade {
     int Player::*level;
     int maxLevel;
     double (*price)(int level);
-    // The effect at a level, and the words around it.
+    // The effect at a level, and the lines that tell it now and after the purchase.
     int (*effect)(int level);
-    std::string_view caption;
-    std::string_view nextCaption;
-    std::string_view unit;
+    std::string_view nowLine;
+    std::string_view nextLine;
 };
 
 }  // namespace tarnwick

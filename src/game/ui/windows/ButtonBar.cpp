@@ -33,14 +33,26 @@ struct CapeTier {
     const Item* ItemDatabase::*cape;
     // Of every skill and every tool.
     double requiredLevel;
-    const char* article;
-    const char* shards;
+    // Told once the levels allow the cape, until its shards are all held.
+    const char* message;
 };
 
 constexpr CapeTier kCapeTiers[] = {
-    {&ItemDatabase::apprenticeCape, 100, "an", "ONE"},        {&ItemDatabase::journeymanCape, 1000, "a", "TWO"},
-    {&ItemDatabase::expertCape, 10'000, "an", "THREE"},       {&ItemDatabase::masterCape, 100'000, "a", "FOUR"},
-    {&ItemDatabase::grandmasterCape, 1'000'000, "a", "FIVE"},
+    {&ItemDatabase::apprenticeCape, 100,
+     "You have leveled your skills and tools enough to craft an Apprentice Cape! Slayer monsters and bosses will now "
+     "drop cape shard recipes. ONE of each shard is required to craft this cape."},
+    {&ItemDatabase::journeymanCape, 1000,
+     "You have leveled your skills and tools enough to craft a Journeyman Cape! Slayer monsters and bosses will now "
+     "drop cape shard recipes. TWO of each shard is required to craft this cape."},
+    {&ItemDatabase::expertCape, 10'000,
+     "You have leveled your skills and tools enough to craft an Expert Cape! Slayer monsters and bosses will now drop "
+     "cape shard recipes. THREE of each shard is required to craft this cape."},
+    {&ItemDatabase::masterCape, 100'000,
+     "You have leveled your skills and tools enough to craft a Master Cape! Slayer monsters and bosses will now drop "
+     "cape shard recipes. FOUR of each shard is required to craft this cape."},
+    {&ItemDatabase::grandmasterCape, 1'000'000,
+     "You have leveled your skills and tools enough to craft a Grandmaster Cape! Slayer monsters and bosses will now "
+     "drop cape shard recipes. FIVE of each shard is required to craft this cape."},
 };
 
 const Item& CapeOf(const CapeTier& tier) { return *(ItemDatabase::instance->*tier.cape); }
@@ -102,7 +114,7 @@ void ButtonBar::Update() {
     spinMenuButton.SetActive(SpinManager::HasFreeSpin());
     challengesJiggle.jiggle = ChallengeManager::instance->HasChallengesCompleted();
     if (const DateTime now = GameManager::instance->GetUtcNow(); shownTime.To(now)) {
-        challengesButton.SetText(Durations::HoursAndMinutes(now.Date().AddDays(1) - now));
+        UpdateChallengesButton(now);
         UpdateEventButtons(now);
     }
     Arrange();
@@ -125,6 +137,11 @@ void ButtonBar::UpdateAdButtons() {
     const bool boosted = AdManager::instance->AreBoostersActive();
     platinumAdButton.SetText(boosted ? "Free!" : "Bundle!");
     ShowItemIcon(bundleIcon, boosted ? *ItemDatabase::instance->platinum : *ItemDatabase::instance->materialCache);
+}
+
+// Counts down to the next day's challenges.
+void ButtonBar::UpdateChallengesButton(DateTime now) {
+    challengesButton.SetText(Durations::HoursAndMinutes(now.Date().AddDays(1) - now));
 }
 
 void ButtonBar::UpdateLeaveReviewButton() {
@@ -157,18 +174,12 @@ void ButtonBar::ShowCapeMessage() {
     }
     const CapeTier* tier = PursuedTier();
     if (!tier) return;
-    InformationPrompt::instance->ShowMessage(
-        fmt::format("You have leveled your skills and tools enough to craft {} {}! Slayer monsters and bosses will now "
-                    "drop cape shard recipes. {} of each shard is required to craft this cape.",
-                    tier->article, CapeOf(*tier).name, tier->shards));
+    InformationPrompt::instance->ShowMessage(tier->message);
 }
 
 void ButtonBar::ShowEventMessage(const EventManager::Season& season) {
-    InformationPrompt::instance->ShowMessage(fmt::format(
-        "{0} 100 free {1} each day by simply playing the game! Another 50 {1} can be earned by completing all daily "
-        "challenges! You can spend your {1} in the shop!\n\nSkilling: 0.01% chance\nMonsters: 10% chance\nBosses: 100% "
-        "chance\nPet Missions: 100% chance\n\nFree {1} earned today: {2}",
-        season.greeting, season.currencyName, NumberText(PlayerManager::instance->player.dailyEventCurrencyEarned)));
+    InformationPrompt::instance->ShowMessage(std::string(season.explanation) +
+                                             NumberText(PlayerManager::instance->player.dailyEventCurrencyEarned));
 }
 
 void ButtonBar::ShowPrestigeMenu() {

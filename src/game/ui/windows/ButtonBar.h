@@ -29,6 +29,7 @@ private:
     void Arrange();
 
     void UpdateAdButtons();
+    void UpdateChallengesButton(DateTime now);
     void UpdateLeaveReviewButton();
     void UpdateCapeButton();
     void UpdateEventButtons(DateTime now);
