@@ -266,8 +266,10 @@ TEST_F(ItemCard, TheStandardRecipeUpgradesAsManyAsTheMaterialsAllow) {
     EXPECT_EQ(Count("Nickel Sword"), 2);
 }
 
-TEST_F(ItemCard, TheBaseRecipeUpgradesAWornPieceInItsSlot) {
+TEST_F(ItemCard, TheBaseRecipeUpgradesAWornPieceInItsSlotWhichKeepsItsEnchant) {
     record.meleeWeapon = Id("Nickel Sword +1");
+    record.enchants[Enchant::ChargedAttack] = 1;
+    record.meleeWeaponEnchant = Enchant::ChargedAttack;
     Give("Ashen Dust", 1201);
     Give("Viridian Dust", 1101);
     Give("Iron Sword", 3);
@@ -277,6 +279,7 @@ TEST_F(ItemCard, TheBaseRecipeUpgradesAWornPieceInItsSlot) {
     Tap("#cardUpgradeToggle");
     Tap("Upgrade 1");
     EXPECT_EQ(Live().meleeWeapon, Id("Nickel Sword +2"));
+    EXPECT_EQ(Live().meleeWeaponEnchant, Enchant::ChargedAttack);
     EXPECT_TRUE(Shows("Nickel Sword +2"));
     for (const char* name : {"Ashen Dust", "Viridian Dust", "Iron Sword", "Copper Sword"})
         EXPECT_EQ(Count(name), 1) << name;

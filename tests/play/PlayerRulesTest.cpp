@@ -113,6 +113,11 @@ TEST_F(PlayerRules, BoostersAddUpRunDownAndRestartFromZero) {
     Wait(5);
     EXPECT_EQ(Rules().GetActiveBooster(Item::ItemType::XpBooster), 2);
     EXPECT_NEAR(Live().boosts.Get(Id("Tiny XP Elixir")), 1195, 2) << "a return must not start a second countdown";
+
+    Rules().AddBoost(Named("Tiny Item Elixir"));
+    Rules().RemoveActiveBoosters(Item::ItemType::XpBooster);
+    EXPECT_EQ(Live().boosts.Count(), 1);
+    EXPECT_TRUE(Live().boosts.Contains(Id("Tiny Item Elixir")));
 }
 
 TEST_F(PlayerRules, TheTimeAwayIsCappedAndNeverNegative) {

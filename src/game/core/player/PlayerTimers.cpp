@@ -65,11 +65,12 @@ int PlayerManager::GetLowestActiveBooster(Item::ItemType type) const {
     return lowest;
 }
 
+// The boosters' seconds are in `boosts`: node timers are never keyed by a booster.
 void PlayerManager::RemoveActiveBoosters(Item::ItemType type) {
-    const SerializedDictionary<std::string, std::string> running = player.timers;
-    for (const auto& [key, end] : running) {
-        const Item* item = GetItemFromTimer(key);
-        if (item && item->itemType == type) player.timers.Remove(key);
+    const SerializedDictionary<std::string, int> running = player.boosts;
+    for (const auto& [id, seconds] : running) {
+        const Item* booster = ItemDatabase::instance->GetItemById(id);
+        if (booster && booster->itemType == type) player.boosts.Remove(id);
     }
 }
 

@@ -86,6 +86,8 @@ void Item::UpgradeItem(double amount, bool upgradeEquipped) const {
     if (!CanUpgradeItem(amount, upgradeEquipped)) return ShowUpgradeInfo(amount, upgradeEquipped);
 
     PlayerManager& manager = *PlayerManager::instance;
+    // Taking the worn piece off clears its slot's enchant, which was paid for and belongs to the slot, not the piece.
+    const Enchant* enchant = upgradeEquipped ? manager.GetAppliedEnchant(slotType) : nullptr;
     for (const auto& [input, count] : ChosenRecipe(*this)) {
         if (upgradeEquipped && manager.HasItemEquipped(*input)) manager.UnequipItem(*input);
         manager.RemoveItem(*input, count * amount);
@@ -94,6 +96,7 @@ void Item::UpgradeItem(double amount, bool upgradeEquipped) const {
     manager.AddItem(upgraded, amount);
     if (upgradeEquipped) {
         manager.EquipItem(upgraded);
+        manager.ApplyEnchant(slotType, enchant);
         CardMenu::instance->ShowEquipmentDetails(slotType);
     }
     LootFloatingText::Spawn(CardMenu::instance->cardFace, fmt::format("{} {}", NumberText(amount), upgraded.name),

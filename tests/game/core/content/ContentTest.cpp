@@ -207,6 +207,39 @@ TEST_F(ContentTest, TalentsAndCapsFitTheRules) {
     EXPECT_LE(Formulas::GetXpRequiredForSkillLevel(Item::GetRequiredLevel(2)) / xpPerMinuteOfBothNodes, 15);
 }
 
+// The caches, the daily offers and the pet ranks draw from the content. Each must hold more than its largest draw.
+TEST_F(ContentTest, EveryDrawHasEnoughToChooseFrom) {
+    const auto poolSize = [&](const auto& belongs) {
+        return std::ranges::count_if(items.itemList,
+                                     [&](const Item* item) { return !item->permanent && belongs(*item); });
+    };
+    EXPECT_GE(poolSize([](const Item& item) { return SkillsList::IsGathering(item.skill); }), 9);
+    EXPECT_GE(poolSize([](const Item& item) { return SkillsList::IsArtisan(item.skill) && item.itemSection == 1; }),
+              10);
+    EXPECT_GE(poolSize([](const Item& item) { return item.skill == Skills::Slayer; }), 4);
+    EXPECT_GE(poolSize([](const Item& item) { return item.skill == Skills::Slayer && item.itemTier >= 1; }), 1);
+    EXPECT_GE(items.enchantList.size(), 2u);
+
+    // Ranks, and the hit points that come with them, are counted in medals: the items, and the only ones, that have a
+    // rarity and " Medal" in their name, each worn by one pet.
+    std::set<const Item*> medals;
+    std::set<PetRarity> rarities;
+    ASSERT_GE(content.pets.petsList.size(), 20u);
+    for (const Pet* pet : content.pets.petsList) {
+        SCOPED_TRACE(pet->petName);
+        EXPECT_TRUE(medals.insert(pet->medal).second) << "another pet has this medal";
+        rarities.insert(pet->rarity);
+        EXPECT_TRUE(pet->GetMainSkin().isMainSkin);
+        EXPECT_EQ(std::ranges::count_if(pet->skins, [](const Pet::PetSkin& skin) { return !skin.isMainSkin; }), 2);
+    }
+    EXPECT_EQ(rarities.size(), 5u);
+    for (const Item* item : items.itemList) {
+        const bool namedMedal = item->name.find(" Medal") != std::string::npos;
+        EXPECT_EQ(namedMedal, medals.contains(item)) << item->name;
+        EXPECT_EQ(namedMedal, item->petMedalRarity != PetRarity::None) << item->name;
+    }
+}
+
 TEST(ContentSound, EffectsAreShortAndTracksLong) {
     for (const char* name : {"collectItem",     "menuToggle",   "menuClose",       "buttonToggle",  "slideTransition",
                              "equip",           "eat",          "startTimer",      "openSkillMenu", "closeSkillMenu",
