@@ -159,6 +159,32 @@ TEST_F(Tutorial, KeepsItsProgressAcrossANewLoginAfterALongAbsence) {
     ExpectFreeToPlay();
 }
 
+// The reply to a deletion is lost, so the game plays on until the backend no longer knows the login, and a new guest
+// then starts from the beginning in the same scene, with another pane open.
+TEST_F(Tutorial, BeginsOnTheSkillsWhateverWasOpenBefore) {
+    options.framesPerSecond = 20;
+    Start();
+    Tap("#inventoryTab");
+    Tap("#settingsButton");
+    Tap("#manageAccountButton");
+    Tap("#mainDeleteAccountButton");
+    Tap("Yes");
+    Phone().FilterReplies(
+        [](const backend::WireRequest& request) { return request.body.find("deletePlayer") == request.body.npos; });
+    Tap("Yes");
+    Settle();
+    Phone().FilterReplies({});
+    Wait(kMinute);
+    Settle();
+    Tap("#mainCloseMainScreenButton");
+    Tap("#settingsScreen/closeButton");
+    Tap("#confirmChanges");
+    Tap("Yes");
+    Wait(3);
+    PlayUpTo(std::ssize(kTaps));
+    ExpectFreeToPlay();
+}
+
 TEST_F(Tutorial, StartsOverWhenTheGameIsClosedHalfway) {
     CreateHero();
     PlayUpTo(7);

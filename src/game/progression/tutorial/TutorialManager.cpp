@@ -13,6 +13,8 @@
 #include "game/ui/feedback/TransitionFader.h"
 #include "game/ui/prompts/ConfirmationPrompt.h"
 #include "game/ui/sound/SoundManager.h"
+#include "game/ui/windows/MainWindow.h"
+#include "game/ui/windows/TabbedWindowSkills.h"
 
 namespace tarnwick {
 namespace {
@@ -40,7 +42,17 @@ void TutorialManager::Update() {
     if (player.introductionFinished) return screen.SetActive(false);
     if (!player.createdCharacter || std::exchange(tutorialStarted, true)) return;
     screen.SetActive(true);
+    ShowFirstSkill();
     HandleTutorialStep(0);
+}
+
+// A new record can arrive without a new scene, after another account played in it with any pane open, and the steps
+// begin on the first skill.
+void TutorialManager::ShowFirstSkill() {
+    MainWindow::instance->DeactivateAllPanes();
+    TabbedWindowSkills::instance->ActivateContentPane(TabbedWindowSkills::PaneOf(SkillsList::Skills::Woodcutting),
+                                                      false);
+    CardMenu::instance->CloseCard();
 }
 
 void TutorialManager::HandleTutorialStep(int step) {

@@ -22,6 +22,7 @@ private:
     void Update() override;
     void FixedUpdate() override { HandleTutorialStepUpdate(); }
 
+    void ShowFirstSkill();
     void HandleTutorialStep(int step);
     void HandleTutorialStepUpdate();
     void RunOwnAction(const TutorialStep& step);
