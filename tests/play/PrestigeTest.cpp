@@ -45,12 +45,16 @@ TEST_F(Prestige, KeepsAndDropsExactlyWhatItShouldAndIsStoredAtOnce) {
     record.tools[ItemDatabase::instance->GetToolOfSkill(Skills::Mining)->toolId] = 5;
     record.boosts[Id("Small XP Elixir")] = 3000;
     const std::string node = PlayerManager::ItemKey(Id("Willow Log"));
-    record.unlockedElements = {node};
+    const std::string shardNode = PlayerManager::ItemKey(Id("Woodcutting Shard"));
+    record.unlockedElements = {node, shardNode};
     record.unlockedAutos = {node, "Stage_0"};
     record.activeAutos = {node};
+    record.temporaryElements[Id("Woodcutting Shard")] = 1;
+    record.timers[shardNode] = TimeText(kHour);
     Start();
     Wait(25);
     ASSERT_TRUE(Live().timers.Contains(node));
+    ASSERT_TRUE(Live().timers.Contains(shardNode));
     const Player before = Live();
 
     Tap("Prestige");
@@ -78,7 +82,9 @@ TEST_F(Prestige, KeepsAndDropsExactlyWhatItShouldAndIsStoredAtOnce) {
     EXPECT_EQ(saved.playerXp, before.playerXp + 1250);
     EXPECT_THAT(saved.unlockedAutos, ElementsAre("Stage_0"));
     EXPECT_THAT(saved.activeAutos, ElementsAre("Stage_0"));
-    EXPECT_EQ(saved.timers.Count(), 0);
+    EXPECT_EQ(saved.timers,
+              (SerializedDictionary<std::string, std::string>{{shardNode, *before.timers.Find(shardNode)}}))
+        << "the cycle of a permanent item's node runs on";
     EXPECT_NEAR(saved.boosts.Get(Id("Small XP Elixir")), before.boosts.Get(Id("Small XP Elixir")), 4);
     EXPECT_EQ(
         std::tie(saved.tools, saved.talents, saved.enchants, saved.unlockedElements, saved.challenges, saved.missions),

@@ -15,8 +15,11 @@ double Held(const Item* ItemDatabase::*item) {
     return PlayerManager::instance->GetItemCount(*(ItemDatabase::instance->*item));
 }
 
-// The upgrade that decides up to which tier the item is kept; null for one of no category.
-int Player::*HoarderLevelOf(const Item& item) {
+}  // namespace
+
+REGISTER_COMPONENT(PrestigeManager);
+
+int Player::*PrestigeManager::HoarderLevelOf(const Item& item) {
     if (item.consumptionType == Item::ConsumptionType::Equip) {
         if (Item::IsWeaponSlot(item.slotType)) return &Player::prestigeWeaponLevel;
         return Item::IsArmorSlot(item.slotType) ? &Player::prestigeArmorLevel : nullptr;
@@ -26,10 +29,6 @@ int Player::*HoarderLevelOf(const Item& item) {
     const bool food = item.consumptionType == Item::ConsumptionType::Eat && item.skill == SkillsList::Skills::Cooking;
     return food ? &Player::prestigeFoodLevel : nullptr;
 }
-
-}  // namespace
-
-REGISTER_COMPONENT(PrestigeManager);
 
 void PrestigeManager::ValidateLevels() {
     Player& player = PlayerManager::instance->player;
@@ -58,13 +57,16 @@ bool PrestigeManager::HasAllPearls() {
 
 bool PrestigeManager::HasDoubleToken() { return Held(&ItemDatabase::doublePrestigeToken) >= 1; }
 
-bool PrestigeManager::CanPrestige() { return GetPearlsFromPrestiging(1) > 0; }
+bool PrestigeManager::CanPrestige() { return GetPearlsFromPrestiging(1) > 0 || HasAllPearls(); }
 
 bool PrestigeManager::CanDouble() {
-    return CanPrestige() && (HasDoubleToken() || Held(&ItemDatabase::platinum) >= kCostToDouble);
+    const bool paid = HasDoubleToken() || Held(&ItemDatabase::platinum) >= kCostToDouble;
+    return paid && GetPearlsFromPrestiging(2) > GetPearlsFromPrestiging(1);
 }
 
-bool PrestigeManager::CanTriple() { return CanPrestige() && Held(&ItemDatabase::platinum) >= kCostToTriple; }
+bool PrestigeManager::CanTriple() {
+    return Held(&ItemDatabase::platinum) >= kCostToTriple && GetPearlsFromPrestiging(3) > GetPearlsFromPrestiging(2);
+}
 
 bool PrestigeManager::Keeps(const Item& item) {
     if (item.permanent) return true;

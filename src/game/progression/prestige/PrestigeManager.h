@@ -5,6 +5,7 @@
 namespace tarnwick {
 
 struct Item;
+struct Player;
 
 // Turns skill levels into pearls, each of which boosts gold and experience for as long as it is held.
 class PrestigeManager : public Component, public Single<PrestigeManager> {
@@ -32,6 +33,8 @@ public:
     static bool CanTriple();
     // It is permanent, or within the tiers that its category's upgrade keeps.
     static bool Keeps(const Item& item);
+    // The upgrade that decides up to which tier the item is kept; null for one of no category.
+    static int Player::*HoarderLevelOf(const Item& item);
 
     // The reset (PrestigeReset.cpp), which happens behind a fade. Ignored while one is under way.
     void Prestige(int multiplier, bool doubleTokenUsed, double newPearls);

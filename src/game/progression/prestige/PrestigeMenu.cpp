@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Numbers.h"
 #include "game/core/content/Formulas.h"
@@ -110,9 +111,12 @@ void PrestigeMenu::PromptForPrestige(int multiplier, bool doubleTokenUsed) {
 }
 
 void PrestigeMenu::UpdateView() {
-    prestigeButton.SetInteractable(PrestigeManager::CanPrestige());
-    prestigeButtonDouble.SetInteractable(PrestigeManager::CanDouble());
-    prestigeButtonTriple.SetInteractable(PrestigeManager::CanTriple());
+    // Each dearer way needs the cheaper ones to be open too.
+    const bool single = std::floor(PrestigeManager::GetPearlsFromPrestiging(1)) > 0 && PrestigeManager::CanPrestige();
+    const bool twice = single && PrestigeManager::CanDouble();
+    prestigeButton.SetInteractable(single);
+    prestigeButtonDouble.SetInteractable(twice);
+    prestigeButtonTriple.SetInteractable(twice && PrestigeManager::CanTriple());
     UpdateYields(PrestigeManager::GetPearlsFromPrestiging(1), PrestigeManager::HasDoubleToken());
     UpdateLevels(PlayerManager::instance->GetTotalLevel(), PlayerManager::instance->player.highestTotalLevel);
 }

@@ -46,15 +46,24 @@ void StopNodes() {
     }
 }
 
+// The kept categories by their upgrades, in the order in which the reset walks them.
+constexpr int Player::*kHoarderLevels[] = {&Player::prestigeWeaponLevel, &Player::prestigeArmorLevel,
+                                           &Player::prestigeResourceLevel, &Player::prestigeMaterialLevel,
+                                           &Player::prestigeFoodLevel};
+
 void DropItems(PlayerManager& manager) {
     const StringDoubleDictionary held = std::exchange(manager.player.inventory, {});
     for (const auto& [id, count] : held) {
         const Item* item = ItemDatabase::instance->GetItemById(id);
         if (item && item->permanent) manager.AddItemRaw(*item, count);
     }
-    for (const Item* item : ItemDatabase::instance->itemList) {
-        const double count = held.Get(item->itemId);
-        if (count > 0 && !item->permanent && PrestigeManager::Keeps(*item)) manager.AddItemRaw(*item, count);
+    // Weapons first, then armour, resources, materials and food, so that the new inventory reads in that order.
+    for (int Player::*category : kHoarderLevels) {
+        for (const Item* item : ItemDatabase::instance->itemList) {
+            const double count = held.Get(item->itemId);
+            if (count <= 0 || item->permanent || PrestigeManager::HoarderLevelOf(*item) != category) continue;
+            if (PrestigeManager::Keeps(*item)) manager.AddItemRaw(*item, count);
+        }
     }
 }
 
@@ -73,13 +82,16 @@ void Pay(PlayerManager& manager, int multiplier, bool doubleTokenUsed) {
     if (multiplier == 3) manager.RemoveItem(*items.platinum, PrestigeManager::kCostToTriple);
 }
 
+// The cycles of permanent nodes run on; all else stops with the old life.
 void DropTimers(PlayerManager& manager) {
-    for (const auto& [key, end] : std::exchange(manager.player.timers, {})) {
+    std::vector<std::string> dropped;
+    for (const auto& [key, end] : manager.player.timers) {
         const Item* item = manager.GetItemFromTimer(key);
-        if (!item || !item->permanent) continue;
-        if (item->itemType == Item::ItemType::XpBooster || item->itemType == Item::ItemType::ItemBooster) continue;
-        manager.player.timers[key] = end;
+        const bool booster =
+            item && (item->itemType == Item::ItemType::XpBooster || item->itemType == Item::ItemType::ItemBooster);
+        if (!item || !item->permanent || booster) dropped.push_back(key);
     }
+    for (const std::string& key : dropped) manager.player.timers.Remove(key);
 }
 
 void ResetSkills(PlayerManager& manager, double keptShare) {
@@ -96,7 +108,7 @@ void EquipBestGear(PlayerManager& manager) {
     const StringDoubleDictionary held = manager.player.inventory;
     for (const auto& [id, count] : held) {
         const Item& item = *ItemDatabase::instance->GetItemById(id);
-        if (item.consumptionType != Item::ConsumptionType::Equip) continue;
+        if (count <= 0 || item.consumptionType != Item::ConsumptionType::Equip) continue;
         const Item* worn = manager.GetItemInSlot(item.slotType);
         if (!worn || std::pair(worn->itemTier, worn->upgradeLevel) < std::pair(item.itemTier, item.upgradeLevel)) {
             manager.EquipItem(item);
