@@ -48,6 +48,8 @@ public:
     // What members do (GuildManagerActivities.cpp)
     void SendChatMessage(GuildChatMessage line, Action onFailure = {});
     static GuildChatMessage GetGuildChatMessage(const std::string& senderMasterId, const std::string& message);
+    // The default account's line that greets a player who joins.
+    static GuildChatMessage GetAddGuildMemberMessage(const std::string& username);
     // The items are taken once the backend has accepted the experience.
     void DonateItem(const Item& item, int itemXp, int itemAmount);
     // Also gives the boss's lock back.

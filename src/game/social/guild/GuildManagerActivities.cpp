@@ -23,6 +23,10 @@ GuildChatMessage GuildManager::GetGuildChatMessage(const std::string& senderMast
     return {senderMasterId, message, Now()};
 }
 
+GuildChatMessage GuildManager::GetAddGuildMemberMessage(const std::string& username) {
+    return backend::JoinLine(username, Now());
+}
+
 // The line joins the document only with the reply: a refresh that is answered earlier cannot hold it yet, and one that
 // is answered later replaces it, so it shows exactly once.
 void GuildManager::SendChatMessage(GuildChatMessage line, Action onFailure) {
