@@ -97,10 +97,15 @@ bool GuildMenuGuilded::NewMessages() {
 
     std::string& lastRead = PlayerManager::instance->player.lastGuildMessageRead;
     const std::string& newest = chat.back().timestamp;
-    if (chatTabFrame.IsShown()) lastRead = newest;
-    if (lastRead.empty()) lastRead = chat.front().timestamp;
+    if (chatTabFrame.IsShown()) SetPlayerReadMessage(newest);
+    // Without a mark the oldest line counts as read, so that every later one is news.
+    if (lastRead.empty()) SetPlayerReadMessage(chat.front().timestamp);
     if (comparedDates.To(newest, lastRead)) unreadChat = GameManager::Parse(newest) > GameManager::Parse(lastRead);
     return unreadChat;
+}
+
+void GuildMenuGuilded::SetPlayerReadMessage(const std::string& timestamp) {
+    PlayerManager::instance->player.lastGuildMessageRead = timestamp;
 }
 
 void GuildMenuGuilded::UpdateView() {

@@ -38,6 +38,7 @@ private:
     static void AskToResetTalents();
     static void ShowNewIndicator(bool isNew);
     bool NewMessages();
+    static void SetPlayerReadMessage(const std::string& timestamp);
 
     Text& informationText = Widget<Text>("guildInformationText");
     InputField& chatInput = Widget<InputField>("chatInput");
