@@ -132,8 +132,11 @@ TEST_P(Guilds, ValuesOutOfRangeAreRefused) {
         {.SetBossLock = RawJson{R"("soon")"}},
         {.SetGuildTalent = GuildTalentRaise{-1, 5}},
         {.SetGuildTalent = GuildTalentRaise{2000000000, 5}},
+        {.AddGuildXp = 5, .SetGuildRequirement = 101},
+        {.AddGuildXp = 5, .AddGuildChatMessage = ToJson(GuildChatMessage{admin.id, "", ""})},
     };
     for (const GuildCall& call : calls) EXPECT_EQ(Refused(admin, Request(call)), "InvalidParams") << ToJson(call);
+    EXPECT_EQ(Do(admin).guildXp, 0) << "a refused call keeps none of its other changes";
 }
 
 TEST_P(Guilds, JoiningHonoursTheRequirementAndTheCapacity) {
