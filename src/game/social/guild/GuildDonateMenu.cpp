@@ -18,7 +18,10 @@ constexpr int kPlatinumXp = 1;
 
 const Item& Coins() { return *ItemDatabase::instance->guildCoin; }
 const Item& Platinum() { return *ItemDatabase::instance->platinum; }
-double Held(const Item& item) { return PlayerManager::instance->GetItemCount(item); }
+// Less what is promised to donations that the backend has yet to answer.
+double Held(const Item& item) {
+    return PlayerManager::instance->GetItemCount(item) - GuildManager::instance->GetDonatingAmount(item);
+}
 
 }  // namespace
 
