@@ -71,6 +71,11 @@ void UpdateStatistic(const Call& call, const StatisticUpdate& update) {
     if (update.PlayFabId.empty()) return;
 
     const Account owner = OwnerOfEntry(call, update);
+    // Boss levels start at 1, so a 0 is a former Admin giving up the guild's entry, which would list it twice.
+    if (update.StatisticName == kGuildBossLevelStatistic && update.Value == 0) {
+        call.db.Run("DELETE FROM scores WHERE account = ? AND statistic = ?", owner.number, update.StatisticName);
+        return;
+    }
     const auto stored = FindScore(call.db, owner, update.StatisticName);
     // Most uploads repeat the last one, and these cost no write to the disk.
     if (stored == update.Value) return;

@@ -99,6 +99,22 @@ TEST_F(Guilds, ADonationTakesOnlyWhatTheGuildAccepts) {
     EXPECT_EQ(Count("Platinum"), 0);
 }
 
+TEST_F(Guilds, CoinsPromisedToADonationUnderWayCannotBeGivenAgain) {
+    Give("Guild Coin", 4);
+    StartAsFounder();
+    Phone().SlowReplies(1000);
+    Donate("4", "#donateCoinsButton");
+    Tap("Donate");
+    EXPECT_THAT(Texts(), Contains("Donation too high").Times(2));
+    EXPECT_FALSE(CanTap("#donateCoinsButton"));
+    Tap("Cancel");
+
+    Phone().SlowReplies(1);
+    Settle();
+    EXPECT_EQ(Count("Guild Coin"), 0);
+    EXPECT_TRUE(Shows("Level: 2 (40/243)"));
+}
+
 TEST_F(Guilds, TalentsRaiseTheEnergyCapUntilTheirWeeklyReset) {
     Give("Guild Coin", 25);
     StartAsFounder();

@@ -132,8 +132,11 @@ TEST_P(Guilds, ValuesOutOfRangeAreRefused) {
         {.SetBossLock = RawJson{R"("soon")"}},
         {.SetGuildTalent = GuildTalentRaise{-1, 5}},
         {.SetGuildTalent = GuildTalentRaise{2000000000, 5}},
+        {.AddGuildXp = 5, .SetGuildRequirement = 101},
+        {.AddGuildXp = 5, .AddGuildChatMessage = ToJson(GuildChatMessage{admin.id, "", ""})},
     };
     for (const GuildCall& call : calls) EXPECT_EQ(Refused(admin, Request(call)), "InvalidParams") << ToJson(call);
+    EXPECT_EQ(Do(admin).guildXp, 0) << "a refused call keeps none of its other changes";
 }
 
 TEST_P(Guilds, JoiningHonoursTheRequirementAndTheCapacity) {
@@ -228,11 +231,26 @@ TEST_P(Guilds, TheBossLevelStandsOnTheAdminUntilTheGuildIsDisbanded) {
     EXPECT_EQ(Refused(outsider, upload(kGuildBossLevelStatistic, admin)), "NotAuthorized");
     EXPECT_EQ(Refused(member, upload(kGuildBossLevelStatistic, officer)), "NotAuthorized");
     EXPECT_EQ(Refused(member, upload("Hero Level", admin)), "NotAuthorized");
+    const auto board = [&] {
+        std::vector<std::pair<std::string, int>> entries;
+        for (const auto& entry : outsider.Ask(GetLeaderboardRequest{kGuildBossLevelStatistic}).Leaderboard) {
+            entries.emplace_back(entry.PlayFabId, entry.StatValue);
+        }
+        return entries;
+    };
     member.Ask(upload(kGuildBossLevelStatistic, admin));
-    EXPECT_EQ(outsider.Ask(GetLeaderboardRequest{kGuildBossLevelStatistic}).Leaderboard.at(0).PlayFabId, admin.id);
+    EXPECT_THAT(board(), ElementsAre(std::pair(admin.id, 3)));
+
+    // The entry goes with the guild at once, and the former Admin's zero leaves no second one behind.
+    admin.Ask(RoleChange(officer, kOfficersRole, kAdminsRole));
+    EXPECT_THAT(board(), ElementsAre(std::pair(officer.id, 3)));
+    admin.Ask(Function(kUpdateStatisticsFunction, StatisticUpdate{kGuildBossLevelStatistic, 0, admin.id}));
+    EXPECT_THAT(board(), ElementsAre(std::pair(officer.id, 3)));
+    officer.Ask(Function(kDeletePlayerFunction, DeletePlayerParameter{officer.id}));
+    EXPECT_THAT(board(), ElementsAre(std::pair(admin.id, 3)));
 
     admin.Ask(DeleteGroupRequest{group});
-    EXPECT_THAT(outsider.Ask(GetLeaderboardRequest{kGuildBossLevelStatistic}).Leaderboard, IsEmpty());
+    EXPECT_THAT(board(), IsEmpty());
     EXPECT_THAT(member.Ask(ListMembershipRequest{}).Groups, IsEmpty());
     EXPECT_NE(member.Ask(CreateGroupRequest{"Owls"}).Group.Id, group.Id);
 }

@@ -140,6 +140,7 @@ EmptyResult Serve(const Call& call, const ChangeMemberRoleRequest& request) {
     if (to == Role::Admin) {
         RequireRight(from == Role::Officer, "Only an Officer can take the guild over.");
         SetRole(db, call.caller, Role::Officer);
+        PassOnGuildEntry(db, call.caller, member);
     }
     SetRole(db, member, to);
     return {};

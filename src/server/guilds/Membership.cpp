@@ -63,6 +63,13 @@ void SetRole(Database& db, const Account& account, Role role) {
 
 void Dismiss(Database& db, const Account& account) { db.Run("DELETE FROM members WHERE account = ?", account.number); }
 
+// The guild's place on the leaderboard is its Admin's entry, so it goes along with the role.
+void PassOnGuildEntry(Database& db, const Account& admin, const Account& heir) {
+    db.Run("DELETE FROM scores WHERE account = ? AND statistic = ?", heir.number, kGuildBossLevelStatistic);
+    db.Run("UPDATE scores SET account = ? WHERE account = ? AND statistic = ?", heir.number, admin.number,
+           kGuildBossLevelStatistic);
+}
+
 void Disband(Database& db, int64_t guild) {
     // The guild's place on the leaderboard is its Admin's entry, which nobody would update again.
     db.Run("DELETE FROM scores WHERE account = ? AND statistic = ?", AdminOf(db, guild).number,
@@ -76,7 +83,10 @@ void HandOnGuildOf(Database& db, const Account& account) {
     const auto heir = db.Find<int64_t>(
         "SELECT account FROM members WHERE guild = ? AND account != ? ORDER BY role DESC, number LIMIT 1", seat->guild,
         account.number);
-    heir ? SetRole(db, AccountByNumber(db, *heir), Role::Admin) : Disband(db, seat->guild);
+    if (!heir) return Disband(db, seat->guild);
+    const Account heirAccount = AccountByNumber(db, *heir);
+    SetRole(db, heirAccount, Role::Admin);
+    PassOnGuildEntry(db, account, heirAccount);
 }
 
 }  // namespace tarnwick::server

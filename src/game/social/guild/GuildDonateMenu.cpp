@@ -18,7 +18,10 @@ constexpr int kPlatinumXp = 1;
 
 const Item& Coins() { return *ItemDatabase::instance->guildCoin; }
 const Item& Platinum() { return *ItemDatabase::instance->platinum; }
-double Held(const Item& item) { return PlayerManager::instance->GetItemCount(item); }
+// Less what is promised to donations that the backend has yet to answer.
+double Held(const Item& item) {
+    return PlayerManager::instance->GetItemCount(item) - GuildManager::instance->GetDonatingAmount(item);
+}
 
 }  // namespace
 
@@ -29,8 +32,8 @@ void GuildDonateMenu::Awake() {
     Widget<Button>("lessButton").OnClick(this, [this] { IncrementAmount(-1); });
     Widget<Button>("moreButton").OnClick(this, [this] { IncrementAmount(1); });
     Widget<Button>("maxButton").OnClick(this, &GuildDonateMenu::SetMaxAmount);
-    donateCoinsButton.OnClick(this, [this] { AskToDonate(Coins(), "guild coins"); });
-    donatePlatinumButton.OnClick(this, [this] { AskToDonate(Platinum(), "platinum"); });
+    donateCoinsButton.OnClick(this, [this] { AskToDonate(Coins(), "guild coins to increase your guild's XP?"); });
+    donatePlatinumButton.OnClick(this, [this] { AskToDonate(Platinum(), "platinum to increase your guild's XP?"); });
     for (const auto& [id, item] : {std::pair("coinTile", &Coins()), std::pair("platinumTile", &Platinum())}) {
         ItemObject& tile = Widget<ItemObject>(id);
         tile.SetItem(*item);
@@ -67,17 +70,17 @@ void GuildDonateMenu::SetMaxAmount() { amountInput.SetText(NumberText(SaturateTo
 bool GuildDonateMenu::CanDonate(const Item& item, int amount) { return amount > 0 && Held(item) >= amount; }
 
 std::string GuildDonateMenu::GetButtonText(const Item& item, int amount) {
+    if (amount <= 0) return "+0 Guild XP";
     if (amount > Held(item)) return "Donation too high";
     return fmt::format("+{} Guild XP", int64_t{amount} * GetItemXp(item));
 }
 
 int GuildDonateMenu::GetItemXp(const Item& item) { return &item == &Coins() ? kCoinXp : kPlatinumXp; }
 
-void GuildDonateMenu::AskToDonate(const Item& item, const char* currency) {
+void GuildDonateMenu::AskToDonate(const Item& item, const char* outcome) {
     const int amount = InputAmount();
-    ConfirmationPrompt::instance->ShowDecision(
-        fmt::format("Are you sure you want to donate {} {} to increase your guild's XP?", amount, currency),
-        Bind([this, donated = &item, amount] { Donate(*donated, amount); }));
+    ConfirmationPrompt::instance->ShowDecision(fmt::format("Are you sure you want to donate {} {}", amount, outcome),
+                                               Bind([this, donated = &item, amount] { Donate(*donated, amount); }));
 }
 
 void GuildDonateMenu::Donate(const Item& item, int amount) {

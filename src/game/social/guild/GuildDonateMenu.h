@@ -20,7 +20,7 @@ private:
     void UpdateView() override;
     void IncrementAmount(int amount);
     void SetMaxAmount();
-    void AskToDonate(const Item& item, const char* currency);
+    void AskToDonate(const Item& item, const char* outcome);
     void Donate(const Item& item, int amount);
     int InputAmount() const;
     static bool CanDonate(const Item& item, int amount);

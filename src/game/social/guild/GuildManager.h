@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,8 +49,12 @@ public:
     // What members do (GuildManagerActivities.cpp)
     void SendChatMessage(GuildChatMessage line, Action onFailure = {});
     static GuildChatMessage GetGuildChatMessage(const std::string& senderMasterId, const std::string& message);
-    // The items are taken once the backend has accepted the experience.
+    // The default account's line that greets a player who joins.
+    static GuildChatMessage GetAddGuildMemberMessage(const std::string& username);
+    // The items are taken once the backend has accepted the experience. Until it answers they are promised to the
+    // guild, and not the player's to give again.
     void DonateItem(const Item& item, int itemXp, int itemAmount);
+    int GetDonatingAmount(const Item& item) const;
     // Also gives the boss's lock back.
     void UpdateBoss(double damage);
     void IncreaseGuildTalentRank(const GuildTalent& talent);
@@ -107,6 +112,8 @@ private:
 
     // The group that the last refresh found.
     backend::GroupInfo guildGroup;
+    // Units of each item in donations that await the backend's answer.
+    std::map<const Item*, int> donating;
 };
 
 }  // namespace tarnwick

@@ -23,6 +23,10 @@ GuildChatMessage GuildManager::GetGuildChatMessage(const std::string& senderMast
     return {senderMasterId, message, Now()};
 }
 
+GuildChatMessage GuildManager::GetAddGuildMemberMessage(const std::string& username) {
+    return backend::JoinLine(username, Now());
+}
+
 // The line joins the document only with the reply: a refresh that is answered earlier cannot hold it yet, and one that
 // is answered later replaces it, so it shows exactly once.
 void GuildManager::SendChatMessage(GuildChatMessage line, Action onFailure) {
@@ -36,11 +40,21 @@ void GuildManager::SendChatMessage(GuildChatMessage line, Action onFailure) {
 
 void GuildManager::DonateItem(const Item& item, int itemXp, int itemAmount) {
     if (static_cast<double>(itemXp) * itemAmount > std::numeric_limits<int>::max()) return RefuseDonation();
-    CallFunction({.GuildId = guild.guildId, .AddGuildXp = itemXp * itemAmount},
-                 [this, donated = &item, itemAmount](const Result& accepted) {
-                     GetGuild();
-                     accepted ? PlayerManager::instance->RemoveItem(*donated, itemAmount) : RefuseDonation();
-                 });
+    donating[&item] += itemAmount;
+    const Action settle = [this, donated = &item, itemAmount] { donating[donated] -= itemAmount; };
+    CallFunction(
+        {.GuildId = guild.guildId, .AddGuildXp = itemXp * itemAmount},
+        [this, settle, donated = &item, itemAmount](const Result& accepted) {
+            settle();
+            GetGuild();
+            accepted ? PlayerManager::instance->RemoveItem(*donated, itemAmount) : RefuseDonation();
+        },
+        settle);
+}
+
+int GuildManager::GetDonatingAmount(const Item& item) const {
+    const auto promised = donating.find(&item);
+    return promised == donating.end() ? 0 : promised->second;
 }
 
 void GuildManager::UpdateBoss(double damage) {

@@ -91,7 +91,7 @@ void GuildManager::ApplyToGuild(const std::string& guildId, Action onFailure) {
     PublishRecord();
     CallFunction({.GuildId = guildId,
                   .AddGuildMember = MemberJson(LocalMember()),
-                  .AddGuildChatMessage = ToJson(backend::JoinLine(PlayerManager::instance->player.username, Now()))},
+                  .AddGuildChatMessage = ToJson(GetAddGuildMemberMessage(PlayerManager::instance->player.username))},
                  onApplied, std::move(onFailure));
 }
 

@@ -100,7 +100,7 @@ void GuildManager::AdmitIfRoom(const GuildMember& applicant) {
         Printer::Print("Successfully accepted application.");
         CallAndRefresh({.GuildId = group.Id,
                         .AcceptGuildApplication = MemberJson(applicant),
-                        .AddGuildChatMessage = ToJson(backend::JoinLine(applicant.player.username, Now()))});
+                        .AddGuildChatMessage = ToJson(GetAddGuildMemberMessage(applicant.player.username))});
         // A refresh brings the applications only to the Admin.
         LoadGuildApplications();
     };

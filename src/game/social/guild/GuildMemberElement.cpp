@@ -22,12 +22,12 @@ constexpr double kOnlineSeconds = DateTime::kSecondsPerMinute;
 constexpr double kCountedInDaysFrom = 3 * DateTime::kSecondsPerDay;
 
 std::string OnlineText(double sinceSave) {
-    const auto ago = [=](double unit, const char* units) {
-        return fmt::format("{} {} ago", SaturateToInt(sinceSave / unit), units);
+    const auto ago = [=](double unit, const char* unitsAgo) {
+        return fmt::format("{}{}", SaturateToInt(sinceSave / unit), unitsAgo);
     };
-    if (sinceSave >= kCountedInDaysFrom) return ago(DateTime::kSecondsPerDay, "days");
-    if (sinceSave >= DateTime::kSecondsPerHour) return ago(DateTime::kSecondsPerHour, "hours");
-    return sinceSave > kOnlineSeconds ? ago(DateTime::kSecondsPerMinute, "minutes") : "Now";
+    if (sinceSave >= kCountedInDaysFrom) return ago(DateTime::kSecondsPerDay, " days ago");
+    if (sinceSave >= DateTime::kSecondsPerHour) return ago(DateTime::kSecondsPerHour, " hours ago");
+    return sinceSave > kOnlineSeconds ? ago(DateTime::kSecondsPerMinute, " minutes ago") : "Now";
 }
 
 }  // namespace
@@ -56,9 +56,9 @@ void GuildMemberElement::ShowRecord() {
     const double sinceSave = GameManager::instance->GetUtcNow() - GameManager::Parse(player.saveTime);
     nameText.SetText(player.username);
     nameText.SetColor(GetRoleColor(guildMember.role));
-    Widget<Object>("adminIcon").SetActive(guildMember.role == Role::Admin);
-    Widget<Object>("onlineIcon").SetActive(sinceSave <= kOnlineSeconds);
-    Widget<Image>("petIcon").SetSprite(PlayerManager::GetActivePetSkin(player));
+    nameIconImage.SetActive(guildMember.role == Role::Admin);
+    onlineIconImage.SetActive(sinceSave <= kOnlineSeconds);
+    petIconImage.SetSprite(PlayerManager::GetActivePetSkin(player));
     Widget<Text>("descriptionText")
         .SetText(fmt::format("\tHero Level: {}\n\tOnline: {}", Formatter::FormatNumber(player.playerLevel),
                              OnlineText(sinceSave)));
@@ -84,10 +84,10 @@ void GuildMemberElement::DemoteMember() {
 
 void GuildMemberElement::PromoteMember() {
     const char* outcome = guildMember.role == Role::Officer
-                              ? "the new admin? WARNING: This will demote you to an officer!"
-                              : "an officer? They will be able to kick regular guild members, accept guild "
+                              ? "to the new admin? WARNING: This will demote you to an officer!"
+                              : "to an officer? They will be able to kick regular guild members, accept guild "
                                 "applications, and edit guild details.";
-    Ask(fmt::format("Are you sure you want to promote {} to {}", EscapedName(), outcome), false);
+    Ask(fmt::format("Are you sure you want to promote {} {}", EscapedName(), outcome), false);
 }
 
 // The answer does not depend on the row, which a refresh may replace while the question is open.

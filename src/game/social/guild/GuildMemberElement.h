@@ -24,6 +24,10 @@ private:
     std::string EscapedName() const { return Text::Escape(nameText.GetText()); }
 
     Text& nameText = Widget<Text>("nameText");
+    // The crown, shown on the Admin's row only.
+    Image& nameIconImage = Widget<Image>("nameIconImage");
+    Object& onlineIconImage = Widget<Object>("onlineIconImage");
+    Image& petIconImage = Widget<Image>("petIconImage");
     Button& adminButtonsDemote = Widget<Button>("demoteButton");
     Button& adminButtonsPromote = Widget<Button>("promoteButton");
 

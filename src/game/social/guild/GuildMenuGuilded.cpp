@@ -73,7 +73,7 @@ void GuildMenuGuilded::ActivateFrame(int index, bool playSound) {
         tabFrames[tab]->SetActive(tab == index);
         tabButtons[tab]->SetBackground(tab == index ? InterfaceManager::uiMainColor : NamedColor("panel"));
     }
-    chatBoxScrollRect.ScrollToBottom();
+    ScrollChatBox();
     if (playSound) SoundManager::instance->PlayButtonSound();
 }
 
@@ -97,10 +97,15 @@ bool GuildMenuGuilded::NewMessages() {
 
     std::string& lastRead = PlayerManager::instance->player.lastGuildMessageRead;
     const std::string& newest = chat.back().timestamp;
-    if (tabFrames[kChatTab]->IsShown()) lastRead = newest;
-    if (lastRead.empty()) lastRead = chat.front().timestamp;
+    if (chatTabFrame.IsShown()) SetPlayerReadMessage(newest);
+    // Without a mark the oldest line counts as read, so that every later one is news.
+    if (lastRead.empty()) SetPlayerReadMessage(chat.front().timestamp);
     if (comparedDates.To(newest, lastRead)) unreadChat = GameManager::Parse(newest) > GameManager::Parse(lastRead);
     return unreadChat;
+}
+
+void GuildMenuGuilded::SetPlayerReadMessage(const std::string& timestamp) {
+    PlayerManager::instance->player.lastGuildMessageRead = timestamp;
 }
 
 void GuildMenuGuilded::UpdateView() {
@@ -146,12 +151,14 @@ void GuildMenuGuilded::LoadChat() {
 void GuildMenuGuilded::AddChatRow(const GuildChatMessage& line) {
     Instantiate<GuildChatElement>("GuildChatRow", chatObjects)
         .SetMessageById(line.sender, line.message, Formulas::UtcToLocalTime(line.timestamp, "M/dd/yyyy h:mm tt"));
-    chatBoxScrollRect.ScrollToBottom();
+    ScrollChatBox();
 }
 
+void GuildMenuGuilded::ScrollChatBox() { chatBoxScrollRect.ScrollToBottom(); }
+
 void GuildMenuGuilded::LoadGuildEvents() {
-    for (GuildWorkOrderElement* row : Widget<Object>("workOrders").FindAll<GuildWorkOrderElement>()) {
-        row->SetElement(GuildManager::instance->GetWorkOrder(row->object.SiblingIndex()));
+    for (GuildWorkOrderElement* row : guildWorkOrderElements) {
+        row->SetElement(GuildManager::instance->GetWorkOrder(row->workOrderId));
     }
 }
 

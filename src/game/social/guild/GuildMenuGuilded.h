@@ -7,6 +7,7 @@
 #include "base/Changed.h"
 #include "base/DateTime.h"
 #include "engine/widgets/Widgets.h"
+#include "game/social/guild/GuildWorkOrderElement.h"
 
 namespace tarnwick {
 
@@ -19,6 +20,8 @@ public:
     void LoadChat();
     void LoadGuildEvents();
     void AddChatRow(const backend::GuildChatMessage& line);
+    // Keeps the newest line in view.
+    void ScrollChatBox();
     // Empties the lists and takes the badge off the guild's tab.
     void Clear();
 
@@ -35,6 +38,7 @@ private:
     static void AskToResetTalents();
     static void ShowNewIndicator(bool isNew);
     bool NewMessages();
+    static void SetPlayerReadMessage(const std::string& timestamp);
 
     Text& informationText = Widget<Text>("guildInformationText");
     InputField& chatInput = Widget<InputField>("chatInput");
@@ -49,6 +53,9 @@ private:
     Button& applicantsButton = Widget<Button>("applicantsButton");
     const std::vector<Button*> tabButtons = Widget<Object>("tabButtons").FindAll<Button>();
     const std::vector<Object*> tabFrames = Widget<Object>("tabFrames").Children();
+    Object& chatTabFrame = *tabFrames.at(kChatTab);
+    const std::vector<GuildWorkOrderElement*> guildWorkOrderElements =
+        Widget<Object>("workOrders").FindAll<GuildWorkOrderElement>();
 
     Changed<int, std::string> shownInformation;
     Changed<int, int, std::string, DateTime> shownTalents;

@@ -11,6 +11,9 @@ public:
     // Hides the row for none, or for an item that this version does not know.
     void SetElement(const backend::GuildWorkOrder* workOrder);
 
+    // The position in the guild's list of work orders that this row shows.
+    const int workOrderId = Setting<int>("workOrderId");
+
 private:
     Image& itemImage = Widget<Image>("icon");
     Text& title = Widget<Text>("title");
