@@ -1,10 +1,15 @@
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <cstdio>
 #include <cstdlib>
 
 #include <fmt/core.h>
 
 #include "base/Numbers.h"
+#include "game/activities/combat/BattleArea.h"
+#include "game/activities/combat/CombatManager.h"
+#include "game/activities/enemies/Enemy.h"
 #include "game/core/content/Formulas.h"
 #include "game/core/content/ItemDatabase.h"
 
@@ -12,43 +17,10 @@
 #include "game/progression/tutorial/TutorialManager.h"
 #include "game/ui/feedback/Durations.h"
 #include "play/Scenario.h"
+#include "play/TutorialTaps.h"
 
 namespace tarnwick {
 namespace {
-
-constexpr const char* kTutorialTaps[] = {"#speechBubble",
-                                         "",
-                                         "#Normal Log/button",
-                                         "#Normal Log/button",
-                                         "",
-                                         "#woodcuttingPane/upgradeButton",
-                                         "#Normal Log/autoLootToggle",
-                                         "#skillMenuButton",
-                                         "#skillMenu/Mining",
-                                         "#White Crystal/button",
-                                         "#White Crystal/button",
-                                         "",
-                                         "#skillMenuButton",
-                                         "#skillMenu/Crafting",
-                                         "#Magic Crystal/button",
-                                         "#Magic Crystal/button",
-                                         "",
-                                         "#craftingPane/Staff/button",
-                                         "#craftingPane/Staff/button",
-                                         "",
-                                         "#armoryTab",
-                                         "#armoryPane/Staff",
-                                         "Equip",
-                                         "#armoryTab",
-                                         "#skillMenuButton",
-                                         "#skillMenu/Slayer",
-                                         "#Slime Fields",
-                                         "#Slime Fields/startButton",
-                                         "#attackButton",
-                                         "Claim",
-                                         "#speechBubble",
-                                         "#speechBubble",
-                                         "#speechBubble"};
 
 class Journey : public Scenario {
 protected:
@@ -160,20 +132,67 @@ protected:
         TryTap("#skillMenuButton");
     }
 
-    // Fights by tapping the attack button once a second, until the fight is over or the hero gives up.
+    // Eats the most filling food held until the hero is whole again, as the health warning asks before a fight.
+    void EatUp() {
+        if (Live().currentHp >= Live().maxHp || !TryTap("#inventoryTab")) return;
+        std::vector<std::pair<int, std::string>> foods;
+        ForControls([&](const std::string& path, const std::string&) {
+            const Item* item = ItemDatabase::instance->GetItemByName(path.substr(path.rfind('/') + 1));
+            if (item && item->healthRestoreAmount > 0) foods.emplace_back(item->healthRestoreAmount, path);
+        });
+        std::ranges::sort(foods, std::greater{});
+        for (const auto& [heal, path] : foods) {
+            if (Live().currentHp >= Live().maxHp) break;
+            if (!TryTap("#" + path)) continue;
+            for (int bite = 0; bite < 200 && Live().currentHp < Live().maxHp && TryTap("Eat"); ++bite) {
+            }
+            TryTap("#cardExitButton");
+        }
+        TryTap("#skillMenuButton");
+    }
+
+    // Switches to the style that the monster's weakness icon shows, or else to the hardest-hitting weapon worn.
+    void PickStyle() {
+        using Styles = CombatStyles::Styles;
+        const Enemy* foe = BattleArea::instance->activeMonster;
+        if (!foe || !foe->IsAlive()) return;
+        const PlayerManager& hero = *PlayerManager::instance;
+        Styles wanted = foe->weakAgainst;
+        if (wanted == Styles::None || !hero.GetWeapon(wanted)) {
+            wanted = Styles::None;
+            for (Styles style : {Styles::Melee, Styles::Range, Styles::Magic}) {
+                if (hero.GetWeapon(style) && (wanted == Styles::None || hero.GetAttack(style) > hero.GetAttack(wanted)))
+                    wanted = style;
+            }
+        }
+        if (wanted == Styles::None || CombatManager::instance->playerStyle == wanted) return;
+        constexpr const char* kButtons[] = {"", "#meleeButton", "#rangeButton", "#magicButton"};
+        TryTap(kButtons[static_cast<int>(wanted)]);
+    }
+
+    // Fights by tapping the attack button twice a second (a hit lands at most once a second), until the fight is
+    // over or the hero gives up.
     void Fight(const std::string& stage, double giveUpAfter) {
+        EatUp();
+        if (Live().currentHp <= 0) return;
         ShowSkill("Slayer");
-        if (!CanTap("#" + stage + "/startButton")) TryTap("Bosses");
+        for (const char* list : {"Tasks", "Bosses"}) {
+            if (!CanTap("#" + stage) && !CanTap("#" + stage + "/startButton")) TryTap(list);
+        }
         if (!CanTap("#" + stage + "/startButton") && TryTap("#" + stage)) {
             TryTap("Yes");
             Acknowledge();
         }
-        if (!TryTap("#" + stage + "/startButton")) return;
+        if (!TryTap("#" + stage + "/startButton")) {
+            if (std::getenv("J2DEBUG")) { for (auto& t : Texts()) std::printf("[%s] ", t.c_str()); std::printf("\n"); }
+            return;
+        }
         TryTap("Enter Anyway");
         Wait(2.1);
-        for (double fought = 0; fought < giveUpAfter && !CanTap("Claim"); fought += 1) {
+        for (double fought = 0; fought < giveUpAfter && !CanTap("Claim"); fought += 0.5) {
+            PickStyle();
             TryTap("#attackButton");
-            Wait(1);
+            Wait(0.5);
         }
         if (!CanTap("Claim") && TryTap("Leave")) {
             TryTap("Yes");
@@ -289,7 +308,9 @@ protected:
     void Report() {
         std::printf("%8.0f s  gold %.0f  total %.0f  levels", Elapsed(), Count("Gold"), Live().totalLevel);
         for (Skills skill : SkillsList::kAllSkills) std::printf(" %.0f", PlayerManager::instance->GetLevel(skill));
-        std::printf("  hero xp %.0f  pearls %.0f\n", Live().playerXp, Count("Prestige Pearl"));
+        std::printf("  hero xp %.0f  pearls %.0f  platinum %.0f  hp %d/%d  kills %.0f  chick %.0f\n", Live().playerXp,
+                    Count("Prestige Pearl"), Count("Platinum"), Live().currentHp, Live().maxHp, Live().monstersKilled,
+                    Count("Chick Medal"));
     }
     void PrintMilestones() {
         std::printf("\n%-22s %12s\n", "milestone", "reached at");
