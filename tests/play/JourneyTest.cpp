@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include <fmt/core.h>
 
@@ -12,6 +12,7 @@
 #include "game/activities/enemies/Enemy.h"
 #include "game/core/content/Formulas.h"
 #include "game/core/content/ItemDatabase.h"
+#include "game/core/content/PetDatabase.h"
 
 #include "game/core/player/PlayerManager.h"
 #include "game/progression/tutorial/TutorialManager.h"
@@ -176,6 +177,8 @@ protected:
         EatUp();
         if (Live().currentHp <= 0) return;
         ShowSkill("Slayer");
+        // A ticket a day is free, and more are sold for gold; a boss takes some.
+        TryTap("#slayerPane/resourceWindow/detailsSection/upgradeButton");
         for (const char* list : {"Tasks", "Bosses"}) {
             if (!CanTap("#" + stage) && !CanTap("#" + stage + "/startButton")) TryTap(list);
         }
@@ -183,10 +186,7 @@ protected:
             TryTap("Yes");
             Acknowledge();
         }
-        if (!TryTap("#" + stage + "/startButton")) {
-            if (std::getenv("J2DEBUG")) { for (auto& t : Texts()) std::printf("[%s] ", t.c_str()); std::printf("\n"); }
-            return;
-        }
+        if (!TryTap("#" + stage + "/startButton")) return;
         TryTap("Enter Anyway");
         Wait(2.1);
         for (double fought = 0; fought < giveUpAfter && !CanTap("Claim"); fought += 0.5) {
@@ -201,18 +201,38 @@ protected:
         TryTap("Claim");
         Acknowledge();
     }
+    // Sends pets on missions. The pet at the hero's side cannot go, so one who has no other pet calls it back first:
+    // it would only sit idle while the player is away.
+    // Buys one lot of a store tile, through the purchase window that it opens. False when nothing was bought.
+    bool Buy(const std::string& itemName) {
+        const double held = Count(itemName);
+        if (!TryTap("#" + itemName + "/purchaseButton")) return false;
+        if (TryTap("#purchaseMenu/card/purchaseButton")) TryTap("Yes");
+        Acknowledge();
+        TryTap("#purchaseMenu/card/closeButton");
+        return Count(itemName) > held;
+    }
+
     void TendMissions() {
         if (!TryTap("#missionsTab")) return;
         if (TryTap("Claim All")) Acknowledge();
+        const auto onMission = [] {
+            return std::ranges::any_of(PetDatabase::instance->petsList,
+                                       [](const Pet* pet) { return PlayerManager::instance->PetOnMission(*pet); });
+        };
         if (TryTap("Send All")) TryTap("Yes");
+        Acknowledge();
+        if (onMission() || Live().activePet.empty()) return;
+        if (TryTap("#heroTab") && TryTap("#Pet") && TryTap("Dismiss")) TryTap("#petMenu/closeButton");
+        if (TryTap("#missionsTab") && TryTap("Send All")) TryTap("Yes");
         Acknowledge();
     }
     void FetchPet() {
         if (!Live().activePet.empty()) return;
         if (TryTap("#storeTab") && TryTap("Pets")) {
-            for (const char* medal : {"#Chick Medal/purchaseButton", "#Frog Medal/purchaseButton"}) {
-                for (int i = 0; i < 10 && TryTap(medal); ++i) TryTap("Yes");
-                Acknowledge();
+            for (const char* medal : {"Chick Medal", "Mouse Medal", "Frog Medal", "Rabbit Medal", "Duck Medal"}) {
+                for (int i = 0; i < 10 && Buy(medal); ++i) {
+                }
             }
         }
         for (const char* pet : {"Chick", "Cat", "Fox", "Mouse", "Squirrel", "Owl", "Frog"}) {
@@ -225,22 +245,53 @@ protected:
             return;
         }
     }
+    // The free spin of the wheel and the day's challenges, which pay out platinum among other things.
+    void TendDailies() {
+        ShowSkill("Woodcutting");
+        if (TryTap("#spinMenuButton")) {
+            if (TryTap("Spin! (1)")) Wait(6.5);
+            Acknowledge();
+            TryTap("#spinMenu/card/closeButton");
+        }
+        if (TryTap("#challengesButton")) {
+            for (int row = 1; row <= 5; ++row) {
+                if (TryTap("#challenge" + std::to_string(row) + "/claimButton")) Acknowledge();
+            }
+            if (TryTap("#mainChallenge/claimButton")) Acknowledge();
+            TryTap("#challengesMenu/card/closeButton");
+        }
+        TryTap("#skillMenuButton");
+    }
+
+    // Buys, with platinum, what one of the day's weapon enchants needs, unlocks it and applies it to a weapon worn.
     void TendEnchants() {
-        if (TryTap("#storeTab") && TryTap("Enchants")) {
-            for (const char* offer : {"Unlock", "View"}) {
-                if (!TryTap(offer)) continue;
+        if (Live().enchants.Count() == 0 && TryTap("#storeTab") && TryTap("Enchants")) {
+            for (const std::string& id : Live().dailyEnchants) {
+                const Enchant* enchant = ItemDatabase::instance->GetEnchantById(id);
+                if (!enchant || enchant->enchantType != Enchant::EnchantType::Weapon) continue;
+                for (const Item* material : enchant->enchantRequiredMaterials) {
+                    for (int i = 0; i < 3 && Count(material->name) < enchant->GetMaterialAmountToUpgrade(*material) &&
+                                    Buy(material->name);
+                         ++i) {
+                    }
+                }
+                break;
+            }
+            if (TryTap("Unlock")) {
                 if (TryTap("#upgradeEnchantButton")) TryTap("Yes");
                 Acknowledge();
-                TryTap("#closeButton");
+                TryTap("#enchantUpgradeMenu/closeButton");
             }
         }
         if (Live().enchants.Count() == 0 || !TryTap("#heroTab")) return;
         for (const char* slot :
-             {"#MeleeWeapon/enchantButton", "#MagicWeapon/enchantButton", "#MeleeArmor/enchantButton"}) {
+             {"#MeleeWeapon/enchantButton", "#RangeWeapon/enchantButton", "#MagicWeapon/enchantButton"}) {
             if (!TryTap(slot)) continue;
             if (TryTap("Apply")) TryTap("Yes");
             Acknowledge();
+            TryTap("#closeButton");
         }
+        TryTap("#skillMenuButton");
     }
     void TryPrestige() {
         const Player& hero = Live();
@@ -311,6 +362,8 @@ protected:
         std::printf("  hero xp %.0f  pearls %.0f  platinum %.0f  hp %d/%d  kills %.0f  chick %.0f\n", Live().playerXp,
                     Count("Prestige Pearl"), Count("Platinum"), Live().currentHp, Live().maxHp, Live().monstersKilled,
                     Count("Chick Medal"));
+        std::printf("          enchants %d  tickets %.0f  bosses %.0f\n", static_cast<int>(Live().enchants.Count()),
+                    Count("Slayer Ticket"), Live().bossesKilled);
     }
     void PrintMilestones() {
         std::printf("\n%-22s %12s\n", "milestone", "reached at");
@@ -325,13 +378,22 @@ protected:
     std::vector<Milestone> milestones;
 };
 
-// Slow for a scenario: some seconds, for about a day of simulated play.
-TEST_F(Journey, FromANewAccountToAGuildByTapsAndAbsencesAlone) {
+constexpr const char* kMilestones[] = {"tutorial finished",  "a node automated",  "a tier-2 node",
+                                       "better gear worn",   "first prestige",    "second prestige",
+                                       "a pet summoned",     "a mission claimed", "an enchant unlocked",
+                                       "an enchant applied", "a guild founded"};
+
+// Slow for a scenario: some seconds, for about three days of simulated play.
+TEST_F(Journey, FromANewAccountToEveryMilestoneByTapsAndAbsencesAlone) {
     options.framesPerSecond = 10;
     PlayTutorial();
     started = Phone().GetHost().WorldNow();
     Settle();
-    for (int visit = 0; visit < 200 && !Reached("a guild founded"); ++visit) {
+    const auto done = [&] {
+        return Reached("a boss won") &&
+               std::ranges::all_of(kMilestones, [&](const char* name) { return Reached(name); });
+    };
+    for (int visit = 0; Elapsed() < 3 * kDay && !done(); ++visit) {
         FetchPet();
         AttendSkills();
         Note();
@@ -341,28 +403,24 @@ TEST_F(Journey, FromANewAccountToAGuildByTapsAndAbsencesAlone) {
         Note();
         FetchPet();
         TendMissions();
+        TendDailies();
         TendEnchants();
         Note();
-        if (!Reached("a pet summoned")) Fight("Slime Fields", 5 * kMinute);
+        // The endless stage gives tickets, medals and Slayer levels; the boss is tried once the gear is better.
+        Fight("Slime Fields", 5 * kMinute);
         if (Reached("better gear worn") && !Reached("a boss won")) Fight("Gilded Slime", 5 * kMinute);
         TryPrestige();
         FoundGuild();
         Note();
-        if (visit % 4 == 0) Report();
+        if (visit % 8 == 0) Report();
         // Every few minutes while there is much to open, then hourly.
         Away(Elapsed() < 3 * kHour ? 5 * kMinute : kHour);
         Acknowledge();
     }
     PrintMilestones();
-    for (const char* milestone : {"tutorial finished", "a node automated", "a tier-2 node", "better gear worn",
-                                  "first prestige", "second prestige", "a guild founded"}) {
-        EXPECT_TRUE(Reached(milestone)) << milestone;
-    }
-    // Not yet reached by this player: see the printed table.
-    for (const char* milestone :
-         {"a boss won", "a pet summoned", "a mission claimed", "an enchant unlocked", "an enchant applied"}) {
-        if (!Reached(milestone)) std::printf("not reached: %s\n", milestone);
-    }
+    for (const char* milestone : kMilestones) EXPECT_TRUE(Reached(milestone)) << milestone;
+    // This player does not yet beat the first boss: the hero falls after about 45 s with a third of its health gone.
+    if (!Reached("a boss won")) std::printf("not reached: a boss won\n");
 }
 
 }  // namespace
