@@ -1,54 +1,27 @@
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include <fmt/core.h>
 
 #include "base/Numbers.h"
+#include "game/activities/combat/BattleArea.h"
+#include "game/activities/combat/CombatManager.h"
+#include "game/activities/enemies/Enemy.h"
 #include "game/core/content/Formulas.h"
 #include "game/core/content/ItemDatabase.h"
+#include "game/core/content/PetDatabase.h"
 
 #include "game/core/player/PlayerManager.h"
 #include "game/progression/tutorial/TutorialManager.h"
 #include "game/ui/feedback/Durations.h"
 #include "play/Scenario.h"
+#include "play/TutorialTaps.h"
 
 namespace tarnwick {
 namespace {
-
-constexpr const char* kTutorialTaps[] = {"#speechBubble",
-                                         "",
-                                         "#Normal Log/button",
-                                         "#Normal Log/button",
-                                         "",
-                                         "#woodcuttingPane/upgradeButton",
-                                         "#Normal Log/autoLootToggle",
-                                         "#skillMenuButton",
-                                         "#skillMenu/Mining",
-                                         "#White Crystal/button",
-                                         "#White Crystal/button",
-                                         "",
-                                         "#skillMenuButton",
-                                         "#skillMenu/Crafting",
-                                         "#Magic Crystal/button",
-                                         "#Magic Crystal/button",
-                                         "",
-                                         "#craftingPane/Staff/button",
-                                         "#craftingPane/Staff/button",
-                                         "",
-                                         "#armoryTab",
-                                         "#armoryPane/Staff",
-                                         "Equip",
-                                         "#armoryTab",
-                                         "#skillMenuButton",
-                                         "#skillMenu/Slayer",
-                                         "#Slime Fields",
-                                         "#Slime Fields/startButton",
-                                         "#attackButton",
-                                         "Claim",
-                                         "#speechBubble",
-                                         "#speechBubble",
-                                         "#speechBubble"};
 
 class Journey : public Scenario {
 protected:
@@ -160,10 +133,55 @@ protected:
         TryTap("#skillMenuButton");
     }
 
-    // Fights by tapping the attack button once a second, until the fight is over or the hero gives up.
+    // Eats the most filling food held until the hero is whole again, as the health warning asks before a fight.
+    void EatUp() {
+        if (Live().currentHp >= Live().maxHp || !TryTap("#inventoryTab")) return;
+        std::vector<std::pair<int, std::string>> foods;
+        ForControls([&](const std::string& path, const std::string&) {
+            const Item* item = ItemDatabase::instance->GetItemByName(path.substr(path.rfind('/') + 1));
+            if (item && item->healthRestoreAmount > 0) foods.emplace_back(item->healthRestoreAmount, path);
+        });
+        std::ranges::sort(foods, std::greater{});
+        for (const auto& [heal, path] : foods) {
+            if (Live().currentHp >= Live().maxHp) break;
+            if (!TryTap("#" + path)) continue;
+            for (int bite = 0; bite < 200 && Live().currentHp < Live().maxHp && TryTap("Eat"); ++bite) {
+            }
+            TryTap("#cardExitButton");
+        }
+        TryTap("#skillMenuButton");
+    }
+
+    // Switches to the style that the monster's weakness icon shows, or else to the hardest-hitting weapon worn.
+    void PickStyle() {
+        using Styles = CombatStyles::Styles;
+        const Enemy* foe = BattleArea::instance->activeMonster;
+        if (!foe || !foe->IsAlive()) return;
+        const PlayerManager& hero = *PlayerManager::instance;
+        Styles wanted = foe->weakAgainst;
+        if (wanted == Styles::None || !hero.GetWeapon(wanted)) {
+            wanted = Styles::None;
+            for (Styles style : {Styles::Melee, Styles::Range, Styles::Magic}) {
+                if (hero.GetWeapon(style) && (wanted == Styles::None || hero.GetAttack(style) > hero.GetAttack(wanted)))
+                    wanted = style;
+            }
+        }
+        if (wanted == Styles::None || CombatManager::instance->playerStyle == wanted) return;
+        constexpr const char* kButtons[] = {"", "#meleeButton", "#rangeButton", "#magicButton"};
+        TryTap(kButtons[static_cast<int>(wanted)]);
+    }
+
+    // Fights by tapping the attack button twice a second (a hit lands at most once a second), until the fight is
+    // over or the hero gives up.
     void Fight(const std::string& stage, double giveUpAfter) {
+        EatUp();
+        if (Live().currentHp <= 0) return;
         ShowSkill("Slayer");
-        if (!CanTap("#" + stage + "/startButton")) TryTap("Bosses");
+        // A ticket a day is free, and more are sold for gold; a boss takes some.
+        TryTap("#slayerPane/resourceWindow/detailsSection/upgradeButton");
+        for (const char* list : {"Tasks", "Bosses"}) {
+            if (!CanTap("#" + stage) && !CanTap("#" + stage + "/startButton")) TryTap(list);
+        }
         if (!CanTap("#" + stage + "/startButton") && TryTap("#" + stage)) {
             TryTap("Yes");
             Acknowledge();
@@ -171,9 +189,10 @@ protected:
         if (!TryTap("#" + stage + "/startButton")) return;
         TryTap("Enter Anyway");
         Wait(2.1);
-        for (double fought = 0; fought < giveUpAfter && !CanTap("Claim"); fought += 1) {
+        for (double fought = 0; fought < giveUpAfter && !CanTap("Claim"); fought += 0.5) {
+            PickStyle();
             TryTap("#attackButton");
-            Wait(1);
+            Wait(0.5);
         }
         if (!CanTap("Claim") && TryTap("Leave")) {
             TryTap("Yes");
@@ -182,18 +201,38 @@ protected:
         TryTap("Claim");
         Acknowledge();
     }
+    // Sends pets on missions. The pet at the hero's side cannot go, so one who has no other pet calls it back first:
+    // it would only sit idle while the player is away.
+    // Buys one lot of a store tile, through the purchase window that it opens. False when nothing was bought.
+    bool Buy(const std::string& itemName) {
+        const double held = Count(itemName);
+        if (!TryTap("#" + itemName + "/purchaseButton")) return false;
+        if (TryTap("#purchaseMenu/card/purchaseButton")) TryTap("Yes");
+        Acknowledge();
+        TryTap("#purchaseMenu/card/closeButton");
+        return Count(itemName) > held;
+    }
+
     void TendMissions() {
         if (!TryTap("#missionsTab")) return;
         if (TryTap("Claim All")) Acknowledge();
+        const auto onMission = [] {
+            return std::ranges::any_of(PetDatabase::instance->petsList,
+                                       [](const Pet* pet) { return PlayerManager::instance->PetOnMission(*pet); });
+        };
         if (TryTap("Send All")) TryTap("Yes");
+        Acknowledge();
+        if (onMission() || Live().activePet.empty()) return;
+        if (TryTap("#heroTab") && TryTap("#Pet") && TryTap("Dismiss")) TryTap("#petMenu/closeButton");
+        if (TryTap("#missionsTab") && TryTap("Send All")) TryTap("Yes");
         Acknowledge();
     }
     void FetchPet() {
         if (!Live().activePet.empty()) return;
         if (TryTap("#storeTab") && TryTap("Pets")) {
-            for (const char* medal : {"#Chick Medal/purchaseButton", "#Frog Medal/purchaseButton"}) {
-                for (int i = 0; i < 10 && TryTap(medal); ++i) TryTap("Yes");
-                Acknowledge();
+            for (const char* medal : {"Chick Medal", "Mouse Medal", "Frog Medal", "Rabbit Medal", "Duck Medal"}) {
+                for (int i = 0; i < 10 && Buy(medal); ++i) {
+                }
             }
         }
         for (const char* pet : {"Chick", "Cat", "Fox", "Mouse", "Squirrel", "Owl", "Frog"}) {
@@ -206,22 +245,53 @@ protected:
             return;
         }
     }
+    // The free spin of the wheel and the day's challenges, which pay out platinum among other things.
+    void TendDailies() {
+        ShowSkill("Woodcutting");
+        if (TryTap("#spinMenuButton")) {
+            if (TryTap("Spin! (1)")) Wait(6.5);
+            Acknowledge();
+            TryTap("#spinMenu/card/closeButton");
+        }
+        if (TryTap("#challengesButton")) {
+            for (int row = 1; row <= 5; ++row) {
+                if (TryTap("#challenge" + std::to_string(row) + "/claimButton")) Acknowledge();
+            }
+            if (TryTap("#mainChallenge/claimButton")) Acknowledge();
+            TryTap("#challengesMenu/card/closeButton");
+        }
+        TryTap("#skillMenuButton");
+    }
+
+    // Buys, with platinum, what one of the day's weapon enchants needs, unlocks it and applies it to a weapon worn.
     void TendEnchants() {
-        if (TryTap("#storeTab") && TryTap("Enchants")) {
-            for (const char* offer : {"Unlock", "View"}) {
-                if (!TryTap(offer)) continue;
+        if (Live().enchants.Count() == 0 && TryTap("#storeTab") && TryTap("Enchants")) {
+            for (const std::string& id : Live().dailyEnchants) {
+                const Enchant* enchant = ItemDatabase::instance->GetEnchantById(id);
+                if (!enchant || enchant->enchantType != Enchant::EnchantType::Weapon) continue;
+                for (const Item* material : enchant->enchantRequiredMaterials) {
+                    for (int i = 0; i < 3 && Count(material->name) < enchant->GetMaterialAmountToUpgrade(*material) &&
+                                    Buy(material->name);
+                         ++i) {
+                    }
+                }
+                break;
+            }
+            if (TryTap("Unlock")) {
                 if (TryTap("#upgradeEnchantButton")) TryTap("Yes");
                 Acknowledge();
-                TryTap("#closeButton");
+                TryTap("#enchantUpgradeMenu/closeButton");
             }
         }
         if (Live().enchants.Count() == 0 || !TryTap("#heroTab")) return;
         for (const char* slot :
-             {"#MeleeWeapon/enchantButton", "#MagicWeapon/enchantButton", "#MeleeArmor/enchantButton"}) {
+             {"#MeleeWeapon/enchantButton", "#RangeWeapon/enchantButton", "#MagicWeapon/enchantButton"}) {
             if (!TryTap(slot)) continue;
             if (TryTap("Apply")) TryTap("Yes");
             Acknowledge();
+            TryTap("#closeButton");
         }
+        TryTap("#skillMenuButton");
     }
     void TryPrestige() {
         const Player& hero = Live();
@@ -289,7 +359,11 @@ protected:
     void Report() {
         std::printf("%8.0f s  gold %.0f  total %.0f  levels", Elapsed(), Count("Gold"), Live().totalLevel);
         for (Skills skill : SkillsList::kAllSkills) std::printf(" %.0f", PlayerManager::instance->GetLevel(skill));
-        std::printf("  hero xp %.0f  pearls %.0f\n", Live().playerXp, Count("Prestige Pearl"));
+        std::printf("  hero xp %.0f  pearls %.0f  platinum %.0f  hp %d/%d  kills %.0f  chick %.0f\n", Live().playerXp,
+                    Count("Prestige Pearl"), Count("Platinum"), Live().currentHp, Live().maxHp, Live().monstersKilled,
+                    Count("Chick Medal"));
+        std::printf("          enchants %d  tickets %.0f  bosses %.0f\n", static_cast<int>(Live().enchants.Count()),
+                    Count("Slayer Ticket"), Live().bossesKilled);
     }
     void PrintMilestones() {
         std::printf("\n%-22s %12s\n", "milestone", "reached at");
@@ -304,13 +378,22 @@ protected:
     std::vector<Milestone> milestones;
 };
 
-// Slow for a scenario: some seconds, for about a day of simulated play.
-TEST_F(Journey, FromANewAccountToAGuildByTapsAndAbsencesAlone) {
+constexpr const char* kMilestones[] = {"tutorial finished",  "a node automated",  "a tier-2 node",
+                                       "better gear worn",   "first prestige",    "second prestige",
+                                       "a pet summoned",     "a mission claimed", "an enchant unlocked",
+                                       "an enchant applied", "a guild founded"};
+
+// Slow for a scenario: some seconds, for about three days of simulated play.
+TEST_F(Journey, FromANewAccountToEveryMilestoneByTapsAndAbsencesAlone) {
     options.framesPerSecond = 10;
     PlayTutorial();
     started = Phone().GetHost().WorldNow();
     Settle();
-    for (int visit = 0; visit < 200 && !Reached("a guild founded"); ++visit) {
+    const auto done = [&] {
+        return Reached("a boss won") &&
+               std::ranges::all_of(kMilestones, [&](const char* name) { return Reached(name); });
+    };
+    for (int visit = 0; Elapsed() < 3 * kDay && !done(); ++visit) {
         FetchPet();
         AttendSkills();
         Note();
@@ -320,28 +403,24 @@ TEST_F(Journey, FromANewAccountToAGuildByTapsAndAbsencesAlone) {
         Note();
         FetchPet();
         TendMissions();
+        TendDailies();
         TendEnchants();
         Note();
-        if (!Reached("a pet summoned")) Fight("Slime Fields", 5 * kMinute);
+        // The endless stage gives tickets, medals and Slayer levels; the boss is tried once the gear is better.
+        Fight("Slime Fields", 5 * kMinute);
         if (Reached("better gear worn") && !Reached("a boss won")) Fight("Gilded Slime", 5 * kMinute);
         TryPrestige();
         FoundGuild();
         Note();
-        if (visit % 4 == 0) Report();
+        if (visit % 8 == 0) Report();
         // Every few minutes while there is much to open, then hourly.
         Away(Elapsed() < 3 * kHour ? 5 * kMinute : kHour);
         Acknowledge();
     }
     PrintMilestones();
-    for (const char* milestone : {"tutorial finished", "a node automated", "a tier-2 node", "better gear worn",
-                                  "first prestige", "second prestige", "a guild founded"}) {
-        EXPECT_TRUE(Reached(milestone)) << milestone;
-    }
-    // Not yet reached by this player: see the printed table.
-    for (const char* milestone :
-         {"a boss won", "a pet summoned", "a mission claimed", "an enchant unlocked", "an enchant applied"}) {
-        if (!Reached(milestone)) std::printf("not reached: %s\n", milestone);
-    }
+    for (const char* milestone : kMilestones) EXPECT_TRUE(Reached(milestone)) << milestone;
+    // This player does not yet beat the first boss: the hero falls after about 45 s with a third of its health gone.
+    if (!Reached("a boss won")) std::printf("not reached: a boss won\n");
 }
 
 }  // namespace

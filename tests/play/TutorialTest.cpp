@@ -2,44 +2,11 @@
 
 #include "game/progression/tutorial/TutorialManager.h"
 #include "play/Scenario.h"
+#include "play/TutorialTaps.h"
 
 namespace tarnwick {
 namespace {
 
-// What a player taps at each step, and again for as long as the step lasts; nothing where there is only waiting.
-constexpr const char* kTaps[] = {"#speechBubble",
-                                 "",
-                                 "#Normal Log/button",
-                                 "#Normal Log/button",
-                                 "",
-                                 "#woodcuttingPane/upgradeButton",
-                                 "#Normal Log/autoLootToggle",
-                                 "#skillMenuButton",
-                                 "#skillMenu/Mining",
-                                 "#White Crystal/button",
-                                 "#White Crystal/button",
-                                 "",
-                                 "#skillMenuButton",
-                                 "#skillMenu/Crafting",
-                                 "#Magic Crystal/button",
-                                 "#Magic Crystal/button",
-                                 "",
-                                 "#craftingPane/Staff/button",
-                                 "#craftingPane/Staff/button",
-                                 "",
-                                 "#armoryTab",
-                                 "#armoryPane/Staff",
-                                 "Equip",
-                                 "#armoryTab",
-                                 "#skillMenuButton",
-                                 "#skillMenu/Slayer",
-                                 "#Slime Fields",
-                                 "#Slime Fields/startButton",
-                                 "#attackButton",
-                                 "Claim",
-                                 "#speechBubble",
-                                 "#speechBubble",
-                                 "#speechBubble"};
 // The driver lists the tiles that it could scroll under the opening, though the game scrolls them back.
 constexpr int kArmoryStep = 21;
 constexpr int kFightStep = 28;
@@ -69,7 +36,7 @@ protected:
 
     void PlayStep() {
         const int step = Step();
-        const std::string target = kTaps[step];
+        const std::string target = kTutorialTaps[step];
         for (int tries = 0; Step() == step; ++tries) {
             ASSERT_LT(tries, 400) << "stranded in step " << step;
             if (!target.empty()) TapUnlessCovered(target);
@@ -108,7 +75,7 @@ TEST_F(Tutorial, LeadsFromTheLoginScreenToTheFirstSaveAndOffersNoOtherTaps) {
         ASSERT_NO_FATAL_FAILURE(PlayStep());
     }
 
-    EXPECT_EQ(Step(), std::ssize(kTaps));
+    EXPECT_EQ(Step(), std::ssize(kTutorialTaps));
     ExpectFreeToPlay();
     EXPECT_EQ(Saved().monstersKilled, 3);
     EXPECT_EQ(Saved().magicWeapon, Id("Staff"));
@@ -142,7 +109,7 @@ TEST_F(Tutorial, SurvivesAPauseADialogAndLeavingTheFight) {
     Tap("#speechBubble");
     Tap("Leave");
     Tap("Yes");
-    PlayUpTo(std::ssize(kTaps));
+    PlayUpTo(std::ssize(kTutorialTaps));
     ExpectFreeToPlay();
 }
 
@@ -155,7 +122,7 @@ TEST_F(Tutorial, KeepsItsProgressAcrossANewLoginAfterALongAbsence) {
     Dismiss("Welcome Back!");
     EXPECT_FALSE(Shows("Choose Your Look"));
     EXPECT_EQ(Count("Staff"), 1);
-    PlayUpTo(std::ssize(kTaps));
+    PlayUpTo(std::ssize(kTutorialTaps));
     ExpectFreeToPlay();
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+
+namespace tarnwick {
+
+// What a player taps at each step of the introduction, and again for as long as the step lasts; nothing where there
+// is only waiting.
+inline constexpr const char* kTutorialTaps[] = {"#speechBubble",
+                                                "",
+                                                "#Normal Log/button",
+                                                "#Normal Log/button",
+                                                "",
+                                                "#woodcuttingPane/upgradeButton",
+                                                "#Normal Log/autoLootToggle",
+                                                "#skillMenuButton",
+                                                "#skillMenu/Mining",
+                                                "#White Crystal/button",
+                                                "#White Crystal/button",
+                                                "",
+                                                "#skillMenuButton",
+                                                "#skillMenu/Crafting",
+                                                "#Magic Crystal/button",
+                                                "#Magic Crystal/button",
+                                                "",
+                                                "#craftingPane/Staff/button",
+                                                "#craftingPane/Staff/button",
+                                                "",
+                                                "#armoryTab",
+                                                "#armoryPane/Staff",
+                                                "Equip",
+                                                "#armoryTab",
+                                                "#skillMenuButton",
+                                                "#skillMenu/Slayer",
+                                                "#Slime Fields",
+                                                "#Slime Fields/startButton",
+                                                "#attackButton",
+                                                "Claim",
+                                                "#speechBubble",
+                                                "#speechBubble",
+                                                "#speechBubble"};
+
+}  // namespace tarnwick
