@@ -148,7 +148,7 @@ TEST_F(Tutorial, BeginsOnTheSkillsWhateverWasOpenBefore) {
     Tap("#confirmChanges");
     Tap("Yes");
     Wait(3);
-    PlayUpTo(std::ssize(kTaps));
+    PlayUpTo(std::ssize(kTutorialTaps));
     ExpectFreeToPlay();
 }
 
