@@ -106,7 +106,7 @@ void ResourceObject::RollEventCurrency() {
 void ResourceObject::GetSavedTimer() {
     const PlayerManager& manager = *PlayerManager::instance;
     SetTimeToComplete();
-    if (autoUnlocked && LevelReached()) autoLootToggle.isOn = manager.ItemAutoActive(*item);
+    UpdateAutoHarvestToggle();
 
     if (const std::string* savedEnd = manager.GetItemTimer(*item)) {
         const double remaining = GameManager::Parse(*savedEnd) - GameManager::instance->GetUtcNow();
@@ -121,6 +121,11 @@ void ResourceObject::GetSavedTimer() {
         timerActive = false;
     }
     initialized = true;
+}
+
+// The record says whether an unlocked collector runs.
+void ResourceObject::UpdateAutoHarvestToggle() {
+    if (autoUnlocked && LevelReached()) autoLootToggle.isOn = PlayerManager::instance->ItemAutoActive(*item);
 }
 
 void ResourceObject::GrantTimeAway() {
