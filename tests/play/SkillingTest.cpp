@@ -1,3 +1,6 @@
+#include "game/activities/skilling/ResourceObject.h"
+#include "game/core/ObjectManager.h"
+#include "game/core/content/Enchant.h"
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/content/Talent.h"
 #include "game/core/player/PlayerManager.h"
@@ -156,6 +159,38 @@ TEST_F(Skilling, ABoosterCoversOnlyTheCyclesThatItLasted) {
     EXPECT_EQ(Count("Normal Log"), 4 * 2 + 98);
     EXPECT_EQ(Count("White Crystal"), 2);
     EXPECT_EQ(PlayerManager::instance->GetExp(Skills::Woodcutting), (101 * 2 + 1) * ExperienceEach("Normal Log"));
+}
+
+TEST_F(Skilling, TheEnchantAndTheTalentEachAddAShareOfTheToolsReduction) {
+    Unlock("Willow Log");
+    SetLevel(Skills::Woodcutting, 20);
+    SetToolLevel(Skills::Woodcutting, 1000);
+    record.talents[Talent::ToolSpeed] = 4;
+    record.meleeArmor = Id("Copper Platebody");
+    record.meleeArmorEnchant = Enchant::Hastening;
+    record.enchants[Enchant::Hastening] = 5;
+    Start();
+    Wait(1.1);
+    Tap("#Willow Log/button");
+    // The tool takes 10 s off the 40, the enchant a fifth of that, and the talent's four ranks as much as the tool.
+    const Item& willow = *ItemDatabase::instance->GetItemByName("Willow Log");
+    EXPECT_NEAR(ObjectManager::instance->GetResourceObject(willow)->GetTimeToComplete(), 40 - 22, 0.01);
+}
+
+TEST_F(Skilling, NodesFinishingTogetherGiveOneHarvestSoundASecond) {
+    // The tool takes 1,000 s off each, so that every one of them runs for a second.
+    for (const char* log : {"Normal Log", "Oak Log", "Willow Log", "Maple Log", "Teak Log", "Mahogany Log"}) {
+        LeaveRunning(log, 0);
+    }
+    SetLevel(Skills::Woodcutting, 1000);
+    SetToolLevel(Skills::Woodcutting, 100000);
+    Start();
+    Phone().GetHost().TakePlayedClips();
+    Wait(3);
+    const auto heard = Phone().GetHost().TakePlayedClips();
+    const auto harvests = std::ranges::count(heard, std::string("Sounds/collectItem"));
+    EXPECT_GE(harvests, 2);
+    EXPECT_LE(harvests, 4);
 }
 
 using MainScreen = Scenario;
