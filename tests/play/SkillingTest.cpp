@@ -1,6 +1,7 @@
 #include "game/activities/skilling/ResourceObject.h"
 #include "game/core/ObjectManager.h"
 #include "game/core/content/Enchant.h"
+#include "game/core/content/GameSettings.h"
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/content/Talent.h"
 #include "game/core/player/PlayerManager.h"
@@ -191,6 +192,32 @@ TEST_F(Skilling, NodesFinishingTogetherGiveOneHarvestSoundASecond) {
     const auto harvests = std::ranges::count(heard, std::string("Sounds/collectItem"));
     EXPECT_GE(harvests, 2);
     EXPECT_LE(harvests, 4);
+}
+
+TEST_F(Skilling, HoldingAWorkerButtonRepeatsItsTapAfterHalfASecond) {
+    Unlock("Normal Log");
+    SetToolLevel(Skills::Woodcutting, 4000);
+    Start();
+    // Besides its own tap, one at 0.5 s and every 0.1 s after.
+    for (const auto& [seconds, assigned] : {std::pair{0.3, 1}, {0.95, 7}}) {
+        Hold("#Normal Log/increaseWorkerButton", seconds);
+        EXPECT_EQ(PlayerManager::instance->GetWorkers(*ItemDatabase::instance->GetItemByName("Normal Log")), assigned)
+            << seconds;
+    }
+}
+
+TEST_F(Skilling, BulkUpgradesStopShortOfTheToolCap) {
+    const double cap = GameSettings::Get().maxToolLevel;
+    Give("Gold", 1e300);
+    SetToolLevel(Skills::Woodcutting, cap - 50);
+    Start();
+    Tap("#showPurchasesButton");
+    EXPECT_TRUE(CanTap("+10"));
+    EXPECT_FALSE(CanTap("+100"));
+    for (int step = 0; step < 5; ++step) Tap("+10");
+    EXPECT_FALSE(CanTap("+10"));
+    EXPECT_EQ(PlayerManager::instance->GetToolLevel(*ItemDatabase::instance->GetToolOfSkill(Skills::Woodcutting)), cap);
+    EXPECT_TRUE(Shows("Maxed"));
 }
 
 using MainScreen = Scenario;
