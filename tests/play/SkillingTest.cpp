@@ -1,10 +1,12 @@
 #include "game/activities/skilling/ResourceObject.h"
 #include "game/core/ObjectManager.h"
 #include "game/core/content/Enchant.h"
+#include "game/core/content/Formulas.h"
 #include "game/core/content/GameSettings.h"
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/content/Talent.h"
 #include "game/core/player/PlayerManager.h"
+#include "game/ui/feedback/Formatter.h"
 #include "play/Scenario.h"
 
 namespace tarnwick {
@@ -231,6 +233,23 @@ TEST_F(MainScreen, ATabOpensItsPaneOverTheSkillsAndClosesIt) {
         EXPECT_TRUE(Shows("Woodcutting: 1"));
         EXPECT_FALSE(Shows("Start All"));
     }
+}
+
+TEST_F(MainScreen, TheExperienceBarAimsAtTheBestLevelOrTheNextByTheSetting) {
+    const double experience = Formulas::GetXpRequiredForSkillLevel(40);
+    record.woodcuttingXp = experience;
+    record.highestWoodcuttingLevel = 60;
+    Start();
+    const auto missing = [&](double level) {
+        return Formatter::FormatNumber(Formulas::GetXpRequiredForSkillLevel(level) - experience);
+    };
+    EXPECT_TRUE(Shows(missing(60) + " XP to 60 Woodcutting"));
+
+    Tap("#settingsButton");
+    Tap("Highest");
+    Tap("#closeButton");
+    EXPECT_TRUE(Shows(missing(41)));
+    EXPECT_FALSE(ShowsPart("XP to"));
 }
 
 TEST_F(MainScreen, SettingsSilenceTheGameAndOutlastARestart) {
