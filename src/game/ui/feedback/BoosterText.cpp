@@ -1,17 +1,15 @@
 #include <fmt/core.h>
 
 #include "base/Changed.h"
-#include "base/Numbers.h"
 #include "engine/widgets/Widgets.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/ui/feedback/Durations.h"
 
 namespace tarnwick {
 
-// A line for each kind of running booster, with its multiplier and its time left. It breathes, so as to be noticed.
+// A line for each kind of running booster, with its multiplier and its time left.
 class BoosterText : public Component {
     void UpdateView() override {
-        text.SetOpacity(1 - 0.5f * PingPong(Time::Now()));
         const PlayerManager& manager = *PlayerManager::instance;
         const int xpBoost = manager.GetActiveBooster(Item::ItemType::XpBooster);
         const int itemBoost = manager.GetActiveBooster(Item::ItemType::ItemBooster);
