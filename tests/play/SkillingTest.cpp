@@ -222,6 +222,27 @@ TEST_F(Skilling, BulkUpgradesStopShortOfTheToolCap) {
     EXPECT_TRUE(Shows("Maxed"));
 }
 
+TEST_F(Skilling, ACapeShardNodeTakesNoWorkersAndGoesWithItsLastUse) {
+    Unlock("Woodcutting Shard");
+    record.temporaryElements[Id("Woodcutting Shard")] = 1;
+    SetToolLevel(Skills::Woodcutting, 1000);
+    Start();
+    Tap("#Woodcutting Shard/infoButton");
+    Dismiss(
+        "You found enough recipes to craft 1 of this cape shard. Cape shards will continue crafting if you prestige.");
+    EXPECT_FALSE(CanTap("#Woodcutting Shard/increaseWorkerButton"));
+    EXPECT_FALSE(CanTap("#Woodcutting Shard/autoLootToggle"));
+
+    // A day, less what the tool takes off.
+    Tap("#Woodcutting Shard/button");
+    const Item& shard = *ItemDatabase::instance->GetItemByName("Woodcutting Shard");
+    EXPECT_NEAR(ObjectManager::instance->GetResourceObject(shard)->GetTimeToComplete(), kDay - 10, 0.01);
+    Restart(kDay);
+    EXPECT_EQ(Count("Woodcutting Shard"), 1);
+    EXPECT_EQ(Live().temporaryElements.Get(Id("Woodcutting Shard")), 0);
+    EXPECT_FALSE(Shows("Woodcutting Shard"));
+}
+
 using MainScreen = Scenario;
 
 TEST_F(MainScreen, ATabOpensItsPaneOverTheSkillsAndClosesIt) {
