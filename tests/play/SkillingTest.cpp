@@ -101,6 +101,13 @@ TEST_F(Skilling, WorkersMultiplyYieldAndInputsAndComeFromOnePool) {
     EXPECT_TRUE(Shows("10/10"));
 }
 
+TEST_F(Skilling, ANegativeAssignmentInTheRecordFreesNoWorkers) {
+    record.workers[Id("Normal Log")] = -1000;
+    SetToolLevel(Skills::Woodcutting, 1000);
+    Start();
+    EXPECT_TRUE(Shows("10/10"));
+}
+
 TEST_F(Skilling, StartAllStartsEveryUnlockedNodeThatHasItsInputs) {
     for (const char* name : {"Normal Log", "Magic Crystal", "Staff"}) Unlock(name);
     Give("White Crystal", 1);
