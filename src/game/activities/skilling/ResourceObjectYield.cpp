@@ -42,12 +42,13 @@ void RollCaches() {
 void ResourceObject::TimerFinished(const Completion& completion) {
     PlayerManager& manager = *PlayerManager::instance;
     timerActive = false;
-    manager.RemoveItemTimer(*item);
     // The rewards come even when the inputs have gone since the cycle began.
     const double batches = rewardAmount * completion.rewardMultiplier;
     if (manager.HasRequiredItems(*item, batches, false)) RemoveItems(batches);
     // Before the elapsed time is cleared, so that a catch-up carries its fraction of a cycle into the saved end time.
+    // A restart writes its end time over the old one; otherwise the old one goes.
     if (RunsByItself()) StartTimer(false);
+    if (!timerActive) manager.RemoveItemTimer(*item);
     if (completion.resetTimers) activeTime = 0;
 
     const double experience = ExperienceFor(completion);
