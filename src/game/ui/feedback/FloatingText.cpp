@@ -1,6 +1,7 @@
 #include "game/ui/feedback/FloatingText.h"
 
 namespace tarnwick {
+
 REGISTER_COMPONENT(FloatingText);
 
 void FloatingText::Spawn(Object& parent, std::string_view message, Vec2 position) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 namespace tarnwick {
+
 REGISTER_COMPONENT(HoldButton);
 
 void HoldButton::SetButtonDown(bool state) {

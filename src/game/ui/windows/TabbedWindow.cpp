@@ -31,6 +31,7 @@ void TabbedWindow::DeactivateAllPanes() { ShowOnly(-1); }
 
 void TabbedWindow::Slide(int step) {
     const int count = static_cast<int>(contentPanes.size());
+    if (count == 0) return;
     ActivateContentPane((currentPaneIndex + step + count) % count, false);
     SoundManager::instance->PlaySlideSound();
 }
