@@ -1,8 +1,10 @@
 #include "game/ui/feedback/NotificationBanner.h"
+#include "game/ui/feedback/Printer.h"
 #include "game/ui/feedback/TransitionFader.h"
 #include "game/ui/prompts/ConfirmationPrompt.h"
 #include "game/ui/prompts/InformationPrompt.h"
 #include "game/ui/prompts/InputPrompt.h"
+#include "game/ui/windows/TabbedWindowSkills.h"
 #include "play/Scenario.h"
 
 namespace tarnwick {
@@ -62,6 +64,25 @@ TEST_F(Interface, AFadeBlocksTapsAndRunsItsCallbackOnceAtTheTurn) {
     Wait(0.3);
     EXPECT_TRUE(CanTap("#settingsButton"));
     EXPECT_EQ(noted, "turn");
+}
+
+TEST_F(Interface, SkillPanesSlideRoundBothWaysAndAWrongIndexChangesNothing) {
+    TabbedWindowSkills& skills = *TabbedWindowSkills::instance;
+    Phone().GetHost().TakePlayedClips();
+    skills.ActivePreviousContentPane();
+    EXPECT_TRUE(skills.ContentPaneActive(Skills::Slayer));
+    skills.ActiveNextContentPane();
+    EXPECT_TRUE(skills.ContentPaneActive(Skills::Woodcutting));
+    EXPECT_FALSE(skills.ContentPaneActive(Skills::Slayer));
+    Wait(0);
+    EXPECT_THAT(Phone().GetHost().TakePlayedClips(),
+                testing::ElementsAre("Sounds/slideTransition", "Sounds/slideTransition"));
+
+    skills.ActivateContentPane(9, true);
+    Wait(0);
+    EXPECT_TRUE(skills.ContentPaneActive(Skills::Woodcutting));
+    EXPECT_THAT(Printer::RecentLines(), testing::HasSubstr("the requested pane index is out of bounds"));
+    EXPECT_THAT(Phone().GetHost().TakePlayedClips(), testing::IsEmpty());
 }
 
 TEST_F(Interface, BannersFollowOneAnotherAndATapHurriesOne) {

@@ -1,6 +1,12 @@
+#include "game/activities/skilling/ResourceObject.h"
+#include "game/core/ObjectManager.h"
+#include "game/core/content/Enchant.h"
+#include "game/core/content/Formulas.h"
+#include "game/core/content/GameSettings.h"
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/content/Talent.h"
 #include "game/core/player/PlayerManager.h"
+#include "game/ui/feedback/Formatter.h"
 #include "play/Scenario.h"
 
 namespace tarnwick {
@@ -95,6 +101,13 @@ TEST_F(Skilling, WorkersMultiplyYieldAndInputsAndComeFromOnePool) {
     EXPECT_TRUE(Shows("10/10"));
 }
 
+TEST_F(Skilling, ANegativeAssignmentInTheRecordFreesNoWorkers) {
+    record.workers[Id("Normal Log")] = -1000;
+    SetToolLevel(Skills::Woodcutting, 1000);
+    Start();
+    EXPECT_TRUE(Shows("10/10"));
+}
+
 TEST_F(Skilling, StartAllStartsEveryUnlockedNodeThatHasItsInputs) {
     for (const char* name : {"Normal Log", "Magic Crystal", "Staff"}) Unlock(name);
     Give("White Crystal", 1);
@@ -158,6 +171,85 @@ TEST_F(Skilling, ABoosterCoversOnlyTheCyclesThatItLasted) {
     EXPECT_EQ(PlayerManager::instance->GetExp(Skills::Woodcutting), (101 * 2 + 1) * ExperienceEach("Normal Log"));
 }
 
+TEST_F(Skilling, TheEnchantAndTheTalentEachAddAShareOfTheToolsReduction) {
+    Unlock("Willow Log");
+    SetLevel(Skills::Woodcutting, 20);
+    SetToolLevel(Skills::Woodcutting, 1000);
+    record.talents[Talent::ToolSpeed] = 4;
+    record.meleeArmor = Id("Copper Platebody");
+    record.meleeArmorEnchant = Enchant::Hastening;
+    record.enchants[Enchant::Hastening] = 5;
+    Start();
+    Wait(1.1);
+    Tap("#Willow Log/button");
+    // The tool takes 10 s off the 40, the enchant a fifth of that, and the talent's four ranks as much as the tool.
+    const Item& willow = *ItemDatabase::instance->GetItemByName("Willow Log");
+    EXPECT_NEAR(ObjectManager::instance->GetResourceObject(willow)->GetTimeToComplete(), 40 - 22, 0.01);
+}
+
+TEST_F(Skilling, NodesFinishingTogetherGiveOneHarvestSoundASecond) {
+    // The tool takes 1,000 s off each, so that every one of them runs for a second.
+    for (const char* log : {"Normal Log", "Oak Log", "Willow Log", "Maple Log", "Teak Log", "Mahogany Log"}) {
+        LeaveRunning(log, 0);
+    }
+    SetLevel(Skills::Woodcutting, 1000);
+    SetToolLevel(Skills::Woodcutting, 100000);
+    Start();
+    Phone().GetHost().TakePlayedClips();
+    Wait(3);
+    const auto heard = Phone().GetHost().TakePlayedClips();
+    const auto harvests = std::ranges::count(heard, std::string("Sounds/collectItem"));
+    EXPECT_GE(harvests, 2);
+    EXPECT_LE(harvests, 4);
+}
+
+TEST_F(Skilling, HoldingAWorkerButtonRepeatsItsTapAfterHalfASecond) {
+    Unlock("Normal Log");
+    SetToolLevel(Skills::Woodcutting, 4000);
+    Start();
+    // Besides its own tap, one at 0.5 s and every 0.1 s after.
+    for (const auto& [seconds, assigned] : {std::pair{0.3, 1}, {0.95, 7}}) {
+        Hold("#Normal Log/increaseWorkerButton", seconds);
+        EXPECT_EQ(PlayerManager::instance->GetWorkers(*ItemDatabase::instance->GetItemByName("Normal Log")), assigned)
+            << seconds;
+    }
+}
+
+TEST_F(Skilling, BulkUpgradesStopShortOfTheToolCap) {
+    const double cap = GameSettings::Get().maxToolLevel;
+    Give("Gold", 1e300);
+    SetToolLevel(Skills::Woodcutting, cap - 50);
+    Start();
+    Tap("#showPurchasesButton");
+    EXPECT_TRUE(CanTap("+10"));
+    EXPECT_FALSE(CanTap("+100"));
+    for (int step = 0; step < 5; ++step) Tap("+10");
+    EXPECT_FALSE(CanTap("+10"));
+    EXPECT_EQ(PlayerManager::instance->GetToolLevel(*ItemDatabase::instance->GetToolOfSkill(Skills::Woodcutting)), cap);
+    EXPECT_TRUE(Shows("Maxed"));
+}
+
+TEST_F(Skilling, ACapeShardNodeTakesNoWorkersAndGoesWithItsLastUse) {
+    Unlock("Woodcutting Shard");
+    record.temporaryElements[Id("Woodcutting Shard")] = 1;
+    SetToolLevel(Skills::Woodcutting, 1000);
+    Start();
+    Tap("#Woodcutting Shard/infoButton");
+    Dismiss(
+        "You found enough recipes to craft 1 of this cape shard. Cape shards will continue crafting if you prestige.");
+    EXPECT_FALSE(CanTap("#Woodcutting Shard/increaseWorkerButton"));
+    EXPECT_FALSE(CanTap("#Woodcutting Shard/autoLootToggle"));
+
+    // A day, less what the tool takes off.
+    Tap("#Woodcutting Shard/button");
+    const Item& shard = *ItemDatabase::instance->GetItemByName("Woodcutting Shard");
+    EXPECT_NEAR(ObjectManager::instance->GetResourceObject(shard)->GetTimeToComplete(), kDay - 10, 0.01);
+    Restart(kDay);
+    EXPECT_EQ(Count("Woodcutting Shard"), 1);
+    EXPECT_EQ(Live().temporaryElements.Get(Id("Woodcutting Shard")), 0);
+    EXPECT_FALSE(Shows("Woodcutting Shard"));
+}
+
 using MainScreen = Scenario;
 
 TEST_F(MainScreen, ATabOpensItsPaneOverTheSkillsAndClosesIt) {
@@ -169,6 +261,23 @@ TEST_F(MainScreen, ATabOpensItsPaneOverTheSkillsAndClosesIt) {
         EXPECT_TRUE(Shows("Woodcutting: 1"));
         EXPECT_FALSE(Shows("Start All"));
     }
+}
+
+TEST_F(MainScreen, TheExperienceBarAimsAtTheBestLevelOrTheNextByTheSetting) {
+    const double experience = Formulas::GetXpRequiredForSkillLevel(40);
+    record.woodcuttingXp = experience;
+    record.highestWoodcuttingLevel = 60;
+    Start();
+    const auto missing = [&](double level) {
+        return Formatter::FormatNumber(Formulas::GetXpRequiredForSkillLevel(level) - experience);
+    };
+    EXPECT_TRUE(Shows(missing(60) + " XP to 60 Woodcutting"));
+
+    Tap("#settingsButton");
+    Tap("Highest");
+    Tap("#closeButton");
+    EXPECT_TRUE(Shows(missing(41)));
+    EXPECT_FALSE(ShowsPart("XP to"));
 }
 
 TEST_F(MainScreen, SettingsSilenceTheGameAndOutlastARestart) {

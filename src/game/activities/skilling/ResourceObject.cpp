@@ -105,11 +105,17 @@ void ResourceObject::UpdateObjectState() {
 
 void ResourceObject::SetTimeToComplete() {
     PlayerManager& manager = *PlayerManager::instance;
-    double reduction = Formulas::GetToolTimerReduction(manager.GetToolLevel(*tool));
-    reduction += reduction * manager.timerReductionModifier;
-    reduction += manager.GetTalentBonus(Talent::ToolSpeed, reduction);
-    timeToComplete = std::max(item->GetTimer() - reduction, kShortestCycle);
-    rewardAmount = IsTemporary() ? 1 : SaturatingAdd(std::max(manager.GetWorkers(*item), 0), 1);
+    // The enchant and the talent each add a share of what the tool alone takes off.
+    const double toolReduction = Formulas::GetToolTimerReduction(manager.GetToolLevel(*tool));
+    timerReduction = toolReduction + toolReduction * manager.timerReductionModifier +
+                     manager.GetTalentBonus(Talent::ToolSpeed, toolReduction);
+    timeToComplete = std::max(item->GetTimer() - timerReduction, kShortestCycle);
+    SetRewardAmount();
+}
+
+void ResourceObject::SetRewardAmount() {
+    const int workers = PlayerManager::instance->GetWorkers(*item);
+    rewardAmount = IsTemporary() ? 1 : SaturatingAdd(std::max(workers, 0), 1);
 }
 
 void ResourceObject::StartTimer(bool playSound) {

@@ -65,6 +65,7 @@ private:
     void Update() override;
     void UpdateObjectState();
     void SetTimeToComplete();
+    void SetRewardAmount();
     void CheckAutoUnlock();
     bool RunsByItself() const;
     bool LevelReached() const;
@@ -80,6 +81,7 @@ private:
     void RemoveItems(double batches);
     double ExperienceFor(const Completion& completion) const;
     double YieldFor(const Completion& completion);
+    void UpdateAutoHarvestToggle();
     void GrantTimeAway();
     double AwayMultiplier(Item::ItemType boosterType, double timeAway, double cycles) const;
     static void RollEventCurrency();
@@ -89,6 +91,7 @@ private:
     void UpdateView() override;
     void RefreshObjectState();
     void UpdateTimer();
+    void UpdateRequiredItems();
     void UpdateWorkers();
     void ShowInfo() const;
 
@@ -115,6 +118,8 @@ private:
     ObjectState objectState = ObjectState::Hidden;
     bool initialized = false;
     bool timerActive = false;
+    // Seconds that the tool, the enchants and the talents take off the item's own time.
+    double timerReduction = 0;
     double timeToComplete = 20;
     double activeTime = 0;
     int rewardAmount = 1;

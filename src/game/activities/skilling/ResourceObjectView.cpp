@@ -45,7 +45,7 @@ void ResourceObject::UpdateView() {
     if (objectState < ObjectState::MissingItems) return;
 
     UpdateTimer();
-    for (RequiredItem* counter : requiredItems) counter->UpdateObject(rewardAmount);
+    UpdateRequiredItems();
     if (!shownAmount.To(rewardAmount, item->GetExperience())) return;
     const std::string experience = Formatter::FormatNumber(item->GetExperience() * rewardAmount) + " XP";
     amountText.SetText(fmt::format("{}\n{}", rewardAmount, Formulas::GetColoredText(experience, kExperienceColor)));
@@ -88,6 +88,10 @@ void ResourceObject::UpdateTimer() {
     slider.SetValue(shortest ? 1 : static_cast<float>(activeTime / timeToComplete));
     const int remaining = shortest ? 0 : SaturateToInt(timeToComplete - activeTime);
     if (shownSeconds.To(remaining)) objectTimerText.SetText(Durations::Clock(remaining));
+}
+
+void ResourceObject::UpdateRequiredItems() {
+    for (RequiredItem* counter : requiredItems) counter->UpdateObject(rewardAmount);
 }
 
 void ResourceObject::UpdateWorkers() {

@@ -42,12 +42,13 @@ void RollCaches() {
 void ResourceObject::TimerFinished(const Completion& completion) {
     PlayerManager& manager = *PlayerManager::instance;
     timerActive = false;
-    manager.RemoveItemTimer(*item);
     // The rewards come even when the inputs have gone since the cycle began.
     const double batches = rewardAmount * completion.rewardMultiplier;
     if (manager.HasRequiredItems(*item, batches, false)) RemoveItems(batches);
     // Before the elapsed time is cleared, so that a catch-up carries its fraction of a cycle into the saved end time.
+    // A restart writes its end time over the old one; otherwise the old one goes.
     if (RunsByItself()) StartTimer(false);
+    if (!timerActive) manager.RemoveItemTimer(*item);
     if (completion.resetTimers) activeTime = 0;
 
     const double experience = ExperienceFor(completion);
@@ -106,7 +107,7 @@ void ResourceObject::RollEventCurrency() {
 void ResourceObject::GetSavedTimer() {
     const PlayerManager& manager = *PlayerManager::instance;
     SetTimeToComplete();
-    if (autoUnlocked && LevelReached()) autoLootToggle.isOn = manager.ItemAutoActive(*item);
+    UpdateAutoHarvestToggle();
 
     if (const std::string* savedEnd = manager.GetItemTimer(*item)) {
         const double remaining = GameManager::Parse(*savedEnd) - GameManager::instance->GetUtcNow();
@@ -121,6 +122,11 @@ void ResourceObject::GetSavedTimer() {
         timerActive = false;
     }
     initialized = true;
+}
+
+// The record says whether an unlocked collector runs.
+void ResourceObject::UpdateAutoHarvestToggle() {
+    if (autoUnlocked && LevelReached()) autoLootToggle.isOn = PlayerManager::instance->ItemAutoActive(*item);
 }
 
 void ResourceObject::GrantTimeAway() {

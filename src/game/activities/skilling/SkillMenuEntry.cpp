@@ -25,12 +25,14 @@ void SkillMenuEntry::UpdateView() {
     button.SetBorder(TabbedWindowSkills::instance->ContentPaneActive(skill) ? Color::White() : Color::Clear());
 }
 
-// The menu stays open, so that the player can go from skill to skill.
+// The menu stays open, so that the player can go from skill to skill. Either way the panes of the main window close,
+// so that the skill shows.
 void SkillMenuEntry::HandleButton() {
     if (skill == SkillsList::Skills::Slayer && PlayerManager::instance->inCombat) {
-        return SlayerInterface::instance->MinimizeInterface(false);
+        SlayerInterface::instance->MinimizeInterface(false);
+    } else {
+        TabbedWindowSkills::instance->ActivateContentPane(TabbedWindowSkills::PaneOf(skill), true);
     }
-    TabbedWindowSkills::instance->ActivateContentPane(TabbedWindowSkills::PaneOf(skill), true);
     MainWindow::instance->DeactivateAllPanes();
 }
 

@@ -45,7 +45,8 @@ int GetTotalWorkers() {
 
 int GetAvailableWorkers() {
     double available = GetTotalWorkers();
-    for (const auto& [itemId, assigned] : PlayerManager::instance->player.workers) available -= assigned;
+    // A count below zero, from a damaged record, assigns nobody and frees nobody.
+    for (const auto& [itemId, assigned] : PlayerManager::instance->player.workers) available -= std::max(assigned, 0);
     return SaturateToInt(available);
 }
 

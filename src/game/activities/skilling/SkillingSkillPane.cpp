@@ -69,8 +69,8 @@ void SkillingSkillPane::UpdateView() {
 
     toolText.SetText(FormatNumber(level));
     const auto next = SkillingManager::GetNextWorkerUnlockLevel(level);
-    descriptionText.SetText("Workers\nSkill: " + FormatNumber(SkillingManager::GetWorkersFromToolLevel(level)) +
-                            (next ? "\nNext: " + FormatNumber(*next) : ""));
+    descriptionText.SetText("Workers\n\nSkill: " + FormatNumber(SkillingManager::GetWorkersFromToolLevel(level)) +
+                            "\n" + (next ? "Next: " + FormatNumber(*next) : ""));
 }
 
 void SkillingSkillPane::UpdateWorkers() {

@@ -10,6 +10,7 @@
 #include "game/core/save/SaveManager.h"
 #include "game/core/startup/AppVersionManager.h"
 #include "game/core/startup/LoadingScreen.h"
+#include "game/ui/feedback/Printer.h"
 
 namespace tarnwick {
 
@@ -51,6 +52,7 @@ template <class Request>
 void LoginManager::SendLogin(const Request& request, Status kind, Action onAccepted) {
     if (std::exchange(loggingIn, true)) return;
     const auto onSuccess = [this, kind, onAccepted](const backend::LoginResult& result) {
+        Printer::Print("Successfully logged in.");
         loggingIn = false;
         holdsGoogleLogin = kind == Status::GOOGLE;
         playerMasterId = result.PlayFabId;

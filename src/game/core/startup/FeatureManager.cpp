@@ -19,6 +19,7 @@ constexpr double kReviewLevel = 10;
 REGISTER_COMPONENT(FeatureManager);
 
 void FeatureManager::StartCheckForUpdate(bool required) {
+    Printer::Print("Starting update check...");
     ThisDevice().updates.Query(
         Bind([this, required](device::UpdateAvailability availability) { OnUpdateInfo(availability, required); }));
 }

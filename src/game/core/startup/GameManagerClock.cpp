@@ -7,6 +7,7 @@
 #include "game/core/save/SaveManager.h"
 #include "game/core/startup/GameManager.h"
 #include "game/core/startup/LoadingScreen.h"
+#include "game/ui/feedback/Printer.h"
 
 namespace tarnwick {
 namespace {
@@ -51,6 +52,7 @@ DateTime GameManager::GetServerTime(double sinceCheck) const {
 void GameManager::GetTime(Action onTime, backend::OnError onError) {
     checkingTime = true;
     const auto store = [this, onTime](const backend::GetTimeResult& result) {
+        Printer::Print("Successfully got server time.");
         time = result.Time;
         timeChecked = Time::DeviceUtcNow();
         checkingTime = false;

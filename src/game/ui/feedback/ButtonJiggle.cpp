@@ -8,18 +8,13 @@
 namespace tarnwick {
 namespace {
 
-// Angles are in degrees.
-constexpr float kRotationSpeed = 140;
-constexpr float kRotationStopAngle = 12;
-constexpr float kSettlingRate = 12;
 constexpr float kSettledAngle = 0.1f;
-constexpr double kWaitTime = 2;
 
 }  // namespace
 
 REGISTER_COMPONENT(ButtonJiggle);
 
-void ButtonJiggle::Rest() { waitUntil = Time::Now() + kWaitTime; }
+void ButtonJiggle::Rest() { waitUntil = Time::Now() + waitTime; }
 
 void ButtonJiggle::UpdateView() {
     const auto seconds = static_cast<float>(Time::Delta());
@@ -28,14 +23,14 @@ void ButtonJiggle::UpdateView() {
         angle = 0;
         clockwise = false;
     } else if (clockwise) {
-        angle = std::min(angle + kRotationSpeed * seconds, kRotationStopAngle);
-        clockwise = angle < kRotationStopAngle;
+        angle = std::min(angle + rotationSpeed * seconds, rotationStopAngle);
+        clockwise = angle < rotationStopAngle;
     } else if (angle > 0) {
-        angle = Lerp(angle, 0, seconds * kSettlingRate);
+        angle = Lerp(angle, 0, seconds * rotationSpeed2);
         if (angle < kSettledAngle) Rest();
     } else {
-        angle = std::max(angle - kRotationSpeed * seconds, -kRotationStopAngle);
-        clockwise = angle <= -kRotationStopAngle;
+        angle = std::max(angle - rotationSpeed * seconds, -rotationStopAngle);
+        clockwise = angle <= -rotationStopAngle;
     }
     object.SetRotation(angle);
 }

@@ -14,6 +14,13 @@ private:
     void UpdateView() override;
     void Rest();
 
+    // Angles are in degrees.
+    const float rotationSpeed = Setting("rotationSpeed", 140.f);
+    // How quickly it settles back to rest.
+    const float rotationSpeed2 = Setting("rotationSpeed2", 12.f);
+    const float rotationStopAngle = Setting("rotationStopAngle", 12.f);
+    // Seconds of rest between wiggles.
+    const float waitTime = Setting("waitTime", 2.f);
     bool clockwise = false;
     double waitUntil = 0;
 };

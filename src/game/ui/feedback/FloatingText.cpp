@@ -1,13 +1,6 @@
 #include "game/ui/feedback/FloatingText.h"
 
 namespace tarnwick {
-namespace {
-
-constexpr Vec2 kInitialOffset{0, 12};
-constexpr Vec2 kFinalOffset{0, -44};
-constexpr double kFadeDuration = 1;
-
-}  // namespace
 
 REGISTER_COMPONENT(FloatingText);
 
@@ -19,16 +12,17 @@ void FloatingText::Play(std::string_view message, Vec2 position, bool destroy) {
     text.SetText(message);
     origin = position;
     fadeStartTime = Time::Now();
+    destroyOnFinish = destroy;
     object.SetActive(true);
     Update();
     // On a timer, which also runs when the window that it is in has been closed.
     CancelInvoke();
-    Invoke([this, destroy] { destroy ? object.Destroy() : object.SetActive(false); }, kFadeDuration);
+    Invoke([this] { destroyOnFinish ? object.Destroy() : object.SetActive(false); }, fadeDuration);
 }
 
 void FloatingText::Update() {
-    const auto progress = static_cast<float>((Time::Now() - fadeStartTime) / kFadeDuration);
-    object.SetOffset(origin + Lerp(kInitialOffset, kFinalOffset, progress));
+    const auto progress = static_cast<float>((Time::Now() - fadeStartTime) / fadeDuration);
+    object.SetOffset(origin + Lerp(initialOffset, finalOffset, progress));
     object.SetOpacity(1 - progress * progress);
 }
 

@@ -19,8 +19,12 @@ private:
     void Update() override;
 
     Text& text = Widget<Text>("text");
+    const Vec2 initialOffset = Setting("initialOffset", Vec2{0, 12});
+    const Vec2 finalOffset = Setting("finalOffset", Vec2{0, -44});
+    const float fadeDuration = Setting("fadeDuration", 1.f);
     Vec2 origin;
     double fadeStartTime = 0;
+    bool destroyOnFinish = false;
 };
 
 }  // namespace tarnwick

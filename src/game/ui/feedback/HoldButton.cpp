@@ -3,14 +3,6 @@
 #include <cmath>
 
 namespace tarnwick {
-namespace {
-
-constexpr double kTimeBeforeHeld = 0.5;
-constexpr double kTimeBetweenAction = 0.1;
-// As a share of the screen's height.
-constexpr float kMoveThreshold = 0.02f;
-
-}  // namespace
 
 REGISTER_COMPONENT(HoldButton);
 
@@ -18,13 +10,14 @@ void HoldButton::SetButtonDown(bool state) {
     CancelInvoke();
     if (!state || !holdAction) return;
     initialPosition = Input::PointerPosition();
-    InvokeRepeating(&HoldButton::HandleHeldButton, kTimeBeforeHeld, kTimeBetweenAction);
+    InvokeRepeating(&HoldButton::HandleHeldButton, timeBeforeHeld, timeBetweenAction);
 }
 
 void HoldButton::HandleHeldButton() {
-    const Vec2 moved = Input::PointerPosition() - initialPosition;
-    const float threshold = Screen::Size().y * kMoveThreshold;
-    if (std::abs(moved.x) > threshold || std::abs(moved.y) > threshold) CancelInvoke();
+    currentPosition = Input::PointerPosition();
+    const Vec2 moved = currentPosition - initialPosition;
+    const float moveThreshold = Screen::Size().y * moveThresholdPercent * 0.01f;
+    if (std::abs(moved.x) > moveThreshold || std::abs(moved.y) > moveThreshold) CancelInvoke();
     if (button.IsInteractable()) button.Click();
 }
 

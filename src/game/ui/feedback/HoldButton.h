@@ -15,7 +15,12 @@ private:
     void HandleHeldButton();
 
     Button& button = Widget<Button>();
+    const float timeBeforeHeld = Setting("timeBeforeHeld", 0.5f);
+    const float timeBetweenAction = Setting("timeBetweenAction", 0.1f);
+    // How far the finger may slide before the repeats stop, in percent of the screen's height.
+    const float moveThresholdPercent = Setting("moveThresholdPercent", 2.f);
     Vec2 initialPosition;
+    Vec2 currentPosition;
 };
 
 }  // namespace tarnwick

@@ -23,6 +23,9 @@ private:
     Routine ScaleTo(float height);
 
     Object& foreground = slider.Fill();
+    // The height at the top of a pulse, and the seconds of each half of it.
+    const float bumpAmount = Setting("bumpAmount", 1.2f);
+    const float bumpTime = Setting("bumpTime", 0.1f);
 };
 
 }  // namespace tarnwick

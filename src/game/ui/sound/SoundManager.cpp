@@ -1,7 +1,5 @@
 #include "game/ui/sound/SoundManager.h"
 
-#include <array>
-
 #include "base/Random.h"
 #include "engine/scene/Runtime.h"
 #include "game/activities/combat/BattleArea.h"
@@ -11,12 +9,7 @@
 namespace tarnwick {
 namespace {
 
-constexpr float kMusicVolume = 0.5f;
-constexpr float kSoundVolume = 1;
 constexpr int kHalloweenMonth = 10;
-
-constexpr std::array kBackgroundMusic = {"Music/background1", "Music/background2"};
-constexpr std::array kPunchSounds = {"Sounds/punch1", "Sounds/punch2", "Sounds/punch3"};
 
 }  // namespace
 
@@ -29,13 +22,13 @@ void SoundManager::Start() {
 
 void SoundManager::Update() {
     const float softening = Time::Now() < softenedUntil ? 0.5f : 1;
-    musicAudioSource.SetVolume(kMusicVolume * softening);
-    soundAudioSource.SetVolume(kSoundVolume * softening);
+    musicAudioSource.SetVolume(musicVolume * softening);
+    soundAudioSource.SetVolume(soundVolume * softening);
 
     if (!AppSettings::musicEnabled) {
         musicAudioSource.Stop();
     } else if (!musicAudioSource.IsPlaying()) {
-        musicAudioSource.PlayOneShot(musicPlaying, kMusicVolume);
+        musicAudioSource.PlayOneShot(musicPlaying, musicVolume);
     }
     if (!AppSettings::soundEnabled) soundAudioSource.Stop();
 }
@@ -49,18 +42,18 @@ void SoundManager::PlaySoundOneShot(AudioClip clip, float volume, bool muteInCom
 }
 
 void SoundManager::PlayButtonSoundIfNotPlaying() {
-    if (MaySound(false)) soundAudioSource.Play(AudioClip::Find("Sounds/buttonToggle"));
+    if (MaySound(false)) soundAudioSource.Play(buttonToggleSound);
 }
 
 void SoundManager::PlayCollectItemSound() {
     if (!AppSettings::gatherSoundEnabled || !collectSoundReady) return;
-    PlaySoundOneShot(AudioClip::Find("Sounds/collectItem"), 1, true);
+    PlaySoundOneShot(collectItemSound, 1, true);
     collectSoundReady = false;
 }
 
 void SoundManager::PlayWeaponSound(const Item* weapon) {
     if (!weapon) {
-        PlayEffect(Random::Pick(kPunchSounds));
+        PlaySoundOneShot(Random::Pick(punchSounds));
     } else if (!weapon->weaponEffectSounds.empty()) {
         PlaySoundOneShot(Random::Pick(weapon->weaponEffectSounds));
     }
@@ -76,20 +69,20 @@ void SoundManager::PlaySofteningJingle(AudioClip clip) {
 }
 
 void SoundManager::PlayBattleJingle(AudioClip clip) {
-    if (AppSettings::musicEnabled) PlayJingle(clip, kMusicVolume, false);
+    if (AppSettings::musicEnabled) PlayJingle(clip, musicVolume, false);
 }
 
 void SoundManager::PlayBackgroundMusic(float delay) {
     // The music starts before the server has told the time, so it goes by the device's clock.
     const bool halloween = Time::DeviceUtcNow().Month() == kHalloweenMonth;
-    PlayMusic(AudioClip::Find(halloween ? "Music/halloween" : Random::Pick(kBackgroundMusic)), delay);
+    PlayMusic(halloween ? halloweenBackgroundMusic : Random::Pick(backgroundMusic), delay);
 }
 
 void SoundManager::PlayMusic(AudioClip clip, float delay) {
     musicPlaying = clip;
     if (!AppSettings::musicEnabled) return;
     musicAudioSource.Stop();
-    musicAudioSource.SetVolume(kMusicVolume);
+    musicAudioSource.SetVolume(musicVolume);
     musicAudioSource.Play(clip, delay);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -15,49 +16,49 @@ public:
     // For a caller's own clip. One that is muted in combat stays silent while a monster is on the field.
     void PlaySoundOneShot(AudioClip clip, float volume = 1, bool muteInCombat = false);
 
-    void PlayButtonSound() { PlayEffect("Sounds/buttonToggle"); }
+    void PlayButtonSound() { PlaySoundOneShot(buttonToggleSound); }
     // Rapid presses restart one clip instead of piling up.
     void PlayButtonSoundIfNotPlaying();
-    void PlayMenuToggleSound() { PlayEffect("Sounds/menuToggle"); }
-    void PlayMenuCloseSound() { PlayEffect("Sounds/menuClose"); }
-    void PlaySlideSound() { PlayEffect("Sounds/slideTransition"); }
-    void PlayOpenSkillMenuSound() { PlayEffect("Sounds/openSkillMenu"); }
-    void PlayCloseSkillMenuSound() { PlayEffect("Sounds/closeSkillMenu"); }
+    void PlayMenuToggleSound() { PlaySoundOneShot(menuToggleSound); }
+    void PlayMenuCloseSound() { PlaySoundOneShot(menuCloseSound); }
+    void PlaySlideSound() { PlaySoundOneShot(slideTransitionSound); }
+    void PlayOpenSkillMenuSound() { PlaySoundOneShot(openSkillMenuSound); }
+    void PlayCloseSkillMenuSound() { PlaySoundOneShot(closeSkillMenuSound); }
 
     // At most once a second, however many nodes finish.
     void PlayCollectItemSound();
-    void PlayStartTimerSound() { PlayEffect("Sounds/startTimer"); }
-    void PlayUpgradeToolSound() { PlayEffect("Sounds/upgradeTool"); }
+    void PlayStartTimerSound() { PlaySoundOneShot(startTimerSound); }
+    void PlayUpgradeToolSound() { PlaySoundOneShot(upgradeToolSound); }
 
-    void PlayEquipSound() { PlayEffect("Sounds/equip"); }
-    void PlayEatSound() { PlayEffect("Sounds/eat"); }
-    void PlayDrinkSound() { PlayEffect("Sounds/drink"); }
-    void PlaySellItemSound() { PlayEffect("Sounds/sellItem"); }
-    void PlayLearnRecipeSound() { PlayEffect("Sounds/learnRecipe"); }
-    void PlayCreateItemSound() { PlayEffect("Sounds/createItem"); }
-    void PlayOpenChestSound() { PlayEffect("Sounds/openChest"); }
-    void PlayEnchantGearSound() { PlayEffect("Sounds/enchantGear"); }
-    void PlayUpgradeEnchantSound() { PlayEffect("Sounds/enhanceEnchant"); }
+    void PlayEquipSound() { PlaySoundOneShot(equipSound); }
+    void PlayEatSound() { PlaySoundOneShot(eatSound); }
+    void PlayDrinkSound() { PlaySoundOneShot(drinkSound); }
+    void PlaySellItemSound() { PlaySoundOneShot(sellItemSound); }
+    void PlayLearnRecipeSound() { PlaySoundOneShot(learnRecipeSound); }
+    void PlayCreateItemSound() { PlaySoundOneShot(createItemSound); }
+    void PlayOpenChestSound() { PlaySoundOneShot(openChestSound); }
+    void PlayEnchantGearSound() { PlaySoundOneShot(enchantGearSound); }
+    void PlayUpgradeEnchantSound() { PlaySoundOneShot(enhanceEnchantSound); }
     // A punch when there is no weapon.
     void PlayWeaponSound(const Item* weapon);
 
-    void PlayPurchaseItemSound() { PlayEffect("Sounds/purchaseItem"); }
-    void PlayPlatinumCollectSound() { PlayEffect("Sounds/platinumCollect"); }
-    void PlayPrestigingSound() { PlayEffect("Sounds/prestiging"); }
-    void PlayClaimPetMissionSound() { PlayEffect("Sounds/claimPetMission", 2); }
-    void PlayRewardAdSound() { PlayEffect("Sounds/rewardAd"); }
-    void PlayDonateSound() { PlayEffect("Sounds/donate"); }
-    void PlaySpinningSound() { PlayEffect("Sounds/spinning"); }
-    void PlaySpinRewardSound() { PlayEffect("Sounds/spinReward"); }
+    void PlayPurchaseItemSound() { PlaySoundOneShot(purchaseItemSound); }
+    void PlayPlatinumCollectSound() { PlaySoundOneShot(platinumCollectSound); }
+    void PlayPrestigingSound() { PlaySoundOneShot(prestigingSound); }
+    void PlayClaimPetMissionSound() { PlaySoundOneShot(claimPetMissionSound, 2); }
+    void PlayRewardAdSound() { PlaySoundOneShot(rewardAdSound); }
+    void PlayDonateSound() { PlaySoundOneShot(donateSound); }
+    void PlaySpinningSound() { PlaySoundOneShot(spinningSound); }
+    void PlaySpinRewardSound() { PlaySoundOneShot(spinRewardSound); }
 
     // These two halve the music and the effects for their length.
-    void PlayUnlockNewItemJingle() { PlaySofteningJingle(AudioClip::Find("Jingles/unlockNewItem")); }
-    void PlayNotificationJingle() { PlaySofteningJingle(AudioClip::Find("Jingles/notification")); }
+    void PlayUnlockNewItemJingle() { PlaySofteningJingle(unlockNewItemJingle); }
+    void PlayNotificationJingle() { PlaySofteningJingle(notificationJingle); }
     void PlayBattleWinJingle() { PlayBattleJingle(battleWinJingle); }
-    void PlayBattleLoseJingle() { PlayBattleJingle(AudioClip::Find("Jingles/battleLose")); }
+    void PlayBattleLoseJingle() { PlayBattleJingle(battleLoseJingle); }
 
     void PlayBackgroundMusic(float delay);
-    void PlayBattleMusic() { PlayMusic(AudioClip::Find("Music/battle"), 0); }
+    void PlayBattleMusic() { PlayMusic(battleMusic, 0); }
 
     const AudioClip battleWinJingle = AudioClip::Find("Jingles/battleWin");
 
@@ -66,7 +67,6 @@ private:
     void Update() override;
 
     static bool MaySound(bool muteInCombat);
-    void PlayEffect(std::string_view path, float volume = 1) { PlaySoundOneShot(AudioClip::Find(path), volume); }
     void PlayJingle(AudioClip clip, float volume, bool muteInCombat);
     void PlaySofteningJingle(AudioClip clip);
     void PlayBattleJingle(AudioClip clip);
@@ -77,8 +77,48 @@ private:
     AudioSource& soundAudioSource = Widget<AudioSource>("effects");
     AudioSource& jinglesAudioSource = Widget<AudioSource>("jingles");
 
+    const float musicVolume = 0.5f;
+    const std::array<AudioClip, 2> backgroundMusic = {AudioClip::Find("Music/background1"),
+                                                      AudioClip::Find("Music/background2")};
+    const AudioClip halloweenBackgroundMusic = AudioClip::Find("Music/halloween");
+    const AudioClip battleMusic = AudioClip::Find("Music/battle");
+
+    const float soundVolume = 1;
+    const AudioClip collectItemSound = AudioClip::Find("Sounds/collectItem");
+    const AudioClip menuToggleSound = AudioClip::Find("Sounds/menuToggle");
+    const AudioClip menuCloseSound = AudioClip::Find("Sounds/menuClose");
+    const AudioClip buttonToggleSound = AudioClip::Find("Sounds/buttonToggle");
+    const AudioClip slideTransitionSound = AudioClip::Find("Sounds/slideTransition");
+    const AudioClip equipSound = AudioClip::Find("Sounds/equip");
+    const AudioClip eatSound = AudioClip::Find("Sounds/eat");
+    const AudioClip startTimerSound = AudioClip::Find("Sounds/startTimer");
+    const AudioClip openSkillMenuSound = AudioClip::Find("Sounds/openSkillMenu");
+    const AudioClip closeSkillMenuSound = AudioClip::Find("Sounds/closeSkillMenu");
+    const AudioClip sellItemSound = AudioClip::Find("Sounds/sellItem");
+    const AudioClip purchaseItemSound = AudioClip::Find("Sounds/purchaseItem");
+    const AudioClip platinumCollectSound = AudioClip::Find("Sounds/platinumCollect");
+    const AudioClip upgradeToolSound = AudioClip::Find("Sounds/upgradeTool");
+    const AudioClip prestigingSound = AudioClip::Find("Sounds/prestiging");
+    const AudioClip claimPetMissionSound = AudioClip::Find("Sounds/claimPetMission");
+    const AudioClip enchantGearSound = AudioClip::Find("Sounds/enchantGear");
+    const AudioClip enhanceEnchantSound = AudioClip::Find("Sounds/enhanceEnchant");
+    const AudioClip learnRecipeSound = AudioClip::Find("Sounds/learnRecipe");
+    const AudioClip createItemSound = AudioClip::Find("Sounds/createItem");
+    const AudioClip rewardAdSound = AudioClip::Find("Sounds/rewardAd");
+    const AudioClip donateSound = AudioClip::Find("Sounds/donate");
+    const AudioClip drinkSound = AudioClip::Find("Sounds/drink");
+    const AudioClip openChestSound = AudioClip::Find("Sounds/openChest");
+    const AudioClip spinningSound = AudioClip::Find("Sounds/spinning");
+    const AudioClip spinRewardSound = AudioClip::Find("Sounds/spinReward");
+    const std::array<AudioClip, 3> punchSounds = {AudioClip::Find("Sounds/punch1"), AudioClip::Find("Sounds/punch2"),
+                                                  AudioClip::Find("Sounds/punch3")};
+
+    const AudioClip notificationJingle = AudioClip::Find("Jingles/notification");
+    const AudioClip battleLoseJingle = AudioClip::Find("Jingles/battleLose");
+    const AudioClip unlockNewItemJingle = AudioClip::Find("Jingles/unlockNewItem");
+
     AudioClip musicPlaying;
-    // In game time.
+    // Music and effects play at half their volume until then, in game time.
     double softenedUntil = 0;
     bool collectSoundReady = true;
 };

@@ -5,6 +5,12 @@
 
 namespace tarnwick {
 
+void TabbedWindow::Awake() {
+    if (contentPanes.empty()) {
+        Printer::Error("Could not set up content panes because the content panes list is null or empty.");
+    }
+}
+
 void TabbedWindow::ShowOnly(int index) {
     for (int i = 0; i < std::ssize(contentPanes); ++i) contentPanes[i]->SetScale({i == index ? 1.f : 0.f, 1});
 }
@@ -25,6 +31,7 @@ void TabbedWindow::DeactivateAllPanes() { ShowOnly(-1); }
 
 void TabbedWindow::Slide(int step) {
     const int count = static_cast<int>(contentPanes.size());
+    if (count == 0) return;
     ActivateContentPane((currentPaneIndex + step + count) % count, false);
     SoundManager::instance->PlaySlideSound();
 }

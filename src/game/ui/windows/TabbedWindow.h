@@ -23,6 +23,7 @@ protected:
     void ShowOnly(int index);
 
 private:
+    void Awake() override;
     void Slide(int step);
 
     const std::vector<Object*> contentPanes = object.Children();

@@ -33,7 +33,10 @@ TEST(Formatter, ShortensAtTheEdgesOfEachBand) {
 
     AppSettings::largeNumberDisplayEnabled = false;
     EXPECT_EQ(FormatNumber(2.5e12), "2.5T");
+    EXPECT_EQ(FormatNumber(999999986991104), "1000T");
+    EXPECT_EQ(FormatNumber(999999986991105), "1E+15");
     EXPECT_EQ(FormatNumber(1.234e20), "123.4E+18");
+    AppSettings::largeNumberDisplayEnabled = true;
 }
 
 TEST(Formatter, LongFormsRoundHalvesAwayFromZero) {
