@@ -266,8 +266,10 @@ TEST_F(ItemCard, TheStandardRecipeUpgradesAsManyAsTheMaterialsAllow) {
     EXPECT_EQ(Count("Nickel Sword"), 2);
 }
 
-TEST_F(ItemCard, TheBaseRecipeUpgradesAWornPieceInItsSlot) {
+TEST_F(ItemCard, TheBaseRecipeUpgradesAWornPieceInItsSlotAndKeepsItsEnchant) {
     record.meleeWeapon = Id("Nickel Sword +1");
+    record.enchants[Enchant::StageJump] = 2;
+    record.meleeWeaponEnchant = Enchant::StageJump;
     Give("Ashen Dust", 1201);
     Give("Viridian Dust", 1101);
     Give("Iron Sword", 3);
@@ -277,6 +279,7 @@ TEST_F(ItemCard, TheBaseRecipeUpgradesAWornPieceInItsSlot) {
     Tap("#cardUpgradeToggle");
     Tap("Upgrade 1");
     EXPECT_EQ(Live().meleeWeapon, Id("Nickel Sword +2"));
+    EXPECT_EQ(Live().meleeWeaponEnchant, Enchant::StageJump) << "the enchant was paid for, and the slot is still filled";
     EXPECT_TRUE(Shows("Nickel Sword +2"));
     for (const char* name : {"Ashen Dust", "Viridian Dust", "Iron Sword", "Copper Sword"})
         EXPECT_EQ(Count(name), 1) << name;

@@ -86,6 +86,8 @@ void Item::UpgradeItem(double amount, bool upgradeEquipped) const {
     if (!CanUpgradeItem(amount, upgradeEquipped)) return ShowUpgradeInfo(amount, upgradeEquipped);
 
     PlayerManager& manager = *PlayerManager::instance;
+    // The worn piece leaves its slot only to come back one level higher; the enchant bought for the slot stays.
+    const Enchant* slotEnchant = upgradeEquipped ? manager.GetAppliedEnchant(slotType) : nullptr;
     for (const auto& [input, count] : ChosenRecipe(*this)) {
         if (upgradeEquipped && manager.HasItemEquipped(*input)) manager.UnequipItem(*input);
         manager.RemoveItem(*input, count * amount);
@@ -94,6 +96,7 @@ void Item::UpgradeItem(double amount, bool upgradeEquipped) const {
     manager.AddItem(upgraded, amount);
     if (upgradeEquipped) {
         manager.EquipItem(upgraded);
+        manager.ApplyEnchant(slotType, slotEnchant);
         CardMenu::instance->ShowEquipmentDetails(slotType);
     }
     LootFloatingText::Spawn(CardMenu::instance->cardFace, fmt::format("{} {}", NumberText(amount), upgraded.name),
