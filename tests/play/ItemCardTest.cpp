@@ -279,7 +279,8 @@ TEST_F(ItemCard, TheBaseRecipeUpgradesAWornPieceInItsSlotAndKeepsItsEnchant) {
     Tap("#cardUpgradeToggle");
     Tap("Upgrade 1");
     EXPECT_EQ(Live().meleeWeapon, Id("Nickel Sword +2"));
-    EXPECT_EQ(Live().meleeWeaponEnchant, Enchant::StageJump) << "the enchant was paid for, and the slot is still filled";
+    EXPECT_EQ(Live().meleeWeaponEnchant, Enchant::StageJump)
+        << "the enchant was paid for, and the slot is still filled";
     EXPECT_TRUE(Shows("Nickel Sword +2"));
     for (const char* name : {"Ashen Dust", "Viridian Dust", "Iron Sword", "Copper Sword"})
         EXPECT_EQ(Count(name), 1) << name;
