@@ -277,6 +277,20 @@ TEST_F(Enchants, OneIsUnlockedInTheStoreUpgradedAndAppliedForGold) {
     EXPECT_FALSE(CanTap("#MeleeArmorTwo/enchantButton"));
 }
 
+TEST_F(Enchants, AGearBonusHalfwayBetweenTenthsGoesToTheEvenOne) {
+    record.meleeArmor = Id("Adamant Platebody");
+    record.enchants[Enchant::Leeching] = 1;
+    Start();
+    Tap("Hero");
+    Tap("#MeleeArmor/enchantButton");
+    EXPECT_TRUE(Shows("1% (+0.4%) leeched")) << "0.35 of a tier-8 piece";
+
+    const Enchant& leeching = Get(Enchant::Leeching);
+    EXPECT_FLOAT_EQ(leeching.GetGearModifier(18), 0.8f);
+    Hero().player.enchants[Enchant::Leeching] = 3;
+    EXPECT_FLOAT_EQ(leeching.GetGearModifier(14), 2.0f) << "1.95";
+}
+
 TEST_F(Enchants, NothingIsSoldToOneWhoCanNoLongerPayOrHasTheLastRank) {
     for (const char* material : {"Light Parchment", "Fire Runestone", "Storm Runestone"}) Give(material, 1e6);
     Give("Gold", 1e9);

@@ -30,13 +30,16 @@ TEST_F(Hero, ANewPlayerMustChooseALookAndEachGenderKeepsItsOwn) {
     Start();
     EXPECT_FALSE(CanTap("#cancelChanges"));
     EXPECT_FALSE(ShowsPart("Outfit:"));
-    Tap("#genderSelector/next");
-    Tap("#hairSelector/next");
-    Tap("#shirtSelector/previous");
-    Tap("#genderSelector/previous");
+    Tap("#genderSelector/right");
+    Tap("#hairSelector/right");
+    Tap("#shirtSelector/right");
+    Tap("#genderSelector/left");
     EXPECT_TRUE(Shows("Shirt:\nWhite"));
-    Tap("#genderSelector/next");
-    EXPECT_TRUE(Shows("Shirt:\nViolet"));
+    Tap("#genderSelector/right");
+    EXPECT_TRUE(Shows("Shirt:\nViolet")) << "a colour's right arrow steps back, over the first";
+    Tap("#shirtSelector/left");
+    EXPECT_TRUE(Shows("Shirt:\nWhite")) << "and its left arrow forward, over the last";
+    Tap("#shirtSelector/right");
     EXPECT_TRUE(Shows("Hair:\nPonytail"));
     ApplyLook();
 
@@ -53,14 +56,14 @@ TEST_F(Hero, TheEditorOffersWhatIsOwnedAndCancellingChangesNothing) {
     Start();
     Tap("Hero");
     Tap("#customizationButton");
-    Tap("#skinSelector/next");
+    Tap("#skinSelector/right");
     Tap("#cancelChanges");
     EXPECT_EQ(Live().skin, 0);
 
     Tap("#customizationButton");
     EXPECT_TRUE(Shows("Skin:\nFair"));
     EXPECT_TRUE(Shows("Outfit:\nNone")) << "still worn, so still offered, though no longer owned";
-    Tap("#hatSelector/next");
+    Tap("#hatSelector/right");
     EXPECT_TRUE(Shows("Hat:\nHelmet"));
     ApplyLook();
     EXPECT_EQ(Live().hat, 4);

@@ -39,8 +39,9 @@ const Item* Enchant::GetEnchantedItem() const {
 }
 
 float Enchant::GetGearModifier(int tier) const {
-    const double bonus = enchantGearModifier * (GetModifier() * static_cast<float>(tier - 1) * 0.01f);
-    return static_cast<float>(enchantWholeNumberBonus ? RoundToEven(bonus) : RoundToEven(bonus * 10) / 10);
+    const float bonus = enchantGearModifier * (GetModifier() * static_cast<float>(tier - 1) * 0.01f);
+    // The tenths are counted in single precision too: there a bonus such as 0.35 is the half that it reads as.
+    return static_cast<float>(enchantWholeNumberBonus ? RoundToEven(bonus) : RoundToEven(bonus * 10.f) / 10);
 }
 
 float Enchant::GetMaterialAmountToUpgrade(const Item& material) const {

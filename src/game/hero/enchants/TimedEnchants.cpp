@@ -25,6 +25,7 @@ void ChargedAttackEnchant::FireAbility(Styles style) {
 void ChargedAttackEnchant::Cleanup() {
     WeaponEnchant::Cleanup();
     storingDamage = false;
+    damageStored = 0;
 }
 
 void ChargedAttackEnchant::Update() {

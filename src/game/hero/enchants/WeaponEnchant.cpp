@@ -33,13 +33,12 @@ void WeaponEnchant::Activate() {
     activeStartTime = Time::Now();
 }
 
+// The picture and the sound are each optional.
 void WeaponEnchant::PlayEffect(const Enchant::Effect& effect) {
-    if (effect.animation.empty()) return;
-    if (effect.animationParent == Enchant::Effect::SpawnParent::Player) {
-        BattleArea::instance->SpawnEffectOnHero(effect.animation);
-    } else if (BattleArea::instance->activeMonster) {
-        BattleArea::instance->SpawnEffectOnMonster(effect.animation);
-    }
+    BattleArea& area = *BattleArea::instance;
+    const bool onHero = effect.animationParent == Enchant::Effect::SpawnParent::Player;
+    if (!effect.animation.empty() && onHero) area.SpawnEffectOnHero(effect.animation);
+    if (!effect.animation.empty() && !onHero && area.activeMonster) area.SpawnEffectOnMonster(effect.animation);
     SoundManager::instance->PlaySoundOneShot(effect.soundEffect);
 }
 

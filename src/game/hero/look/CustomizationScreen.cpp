@@ -37,16 +37,18 @@ struct Selector {
     Choices (*choices)(int gender);
     // Outfits and hats are offered once the player owns one, or wears one that is no longer owned.
     int Player::*worn = nullptr;
+    // What the left arrow does: the parts step back on it, the colours forward.
+    int leftStep = -1;
 };
 
 constexpr Selector kSelectors[] = {
     {"skinSelector", "Skin:", &Look::skin, Skins},
     {"eyeSelector", "Eyes:", &Look::eyes, Eyes},
     {"hairSelector", "Hair:", &Look::hairStyle, Hair},
-    {"hairColorSelector", "Hair Color:", &Look::hairColor, Colors},
-    {"shirtSelector", "Shirt:", &Look::shirtColor, Colors},
-    {"pantsSelector", "Pants:", &Look::pantsColor, Colors},
-    {"shoesSelector", "Shoes:", &Look::shoesColor, Colors},
+    {"hairColorSelector", "Hair Color:", &Look::hairColor, Colors, nullptr, 1},
+    {"shirtSelector", "Shirt:", &Look::shirtColor, Colors, nullptr, 1},
+    {"pantsSelector", "Pants:", &Look::pantsColor, Colors, nullptr, 1},
+    {"shoesSelector", "Shoes:", &Look::shoesColor, Colors, nullptr, 1},
     {"outfitSelector", "Outfit:", &Look::outfit, Outfits, &Player::outfit},
     {"hatSelector", "Hat:", &Look::hat, Hats, &Player::hat},
 };
@@ -74,11 +76,12 @@ void CustomizationScreen::Awake() {
             UpdateSelectorTexts();
         });
     };
-    bind("genderSelector", "previous", [this] { SetGender(0); });
-    bind("genderSelector", "next", [this] { SetGender(1); });
+    bind("genderSelector", "left", [this] { SetGender(0); });
+    bind("genderSelector", "right", [this] { SetGender(1); });
     for (int selector = 0; selector < std::ssize(kSelectors); ++selector) {
-        bind(kSelectors[selector].id, "previous", [this, selector] { Step(selector, -1); });
-        bind(kSelectors[selector].id, "next", [this, selector] { Step(selector, 1); });
+        const int step = kSelectors[selector].leftStep;
+        bind(kSelectors[selector].id, "left", [this, selector, step] { Step(selector, step); });
+        bind(kSelectors[selector].id, "right", [this, selector, step] { Step(selector, -step); });
     }
 
     Widget<Button>("confirmChanges").OnClick(this, [this] {
