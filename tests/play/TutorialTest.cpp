@@ -146,6 +146,21 @@ TEST_F(Tutorial, SurvivesAPauseADialogAndLeavingTheFight) {
     ExpectFreeToPlay();
 }
 
+// A login that has lapsed meanwhile is renewed, and finds no save: the hero is made anew, and so is the introduction.
+TEST_F(Tutorial, StartsOverWhenALapsedLoginBringsANewHero) {
+    CreateHero();
+    PlayUpTo(6);
+    Away(45 * kDay);
+    Wait(65);
+    ASSERT_TRUE(CanTap("#confirmChanges"));
+    Tap("#confirmChanges");
+    Tap("Yes");
+    Wait(3);
+    EXPECT_TRUE(ShowsPart("Welcome to Tarnwick!"));
+    PlayUpTo(std::ssize(kTaps));
+    ExpectFreeToPlay();
+}
+
 TEST_F(Tutorial, StartsOverWhenTheGameIsClosedHalfway) {
     CreateHero();
     PlayUpTo(7);

@@ -38,9 +38,20 @@ void TutorialManager::Awake() {
 void TutorialManager::Update() {
     const Player& player = PlayerManager::instance->player;
     if (player.introductionFinished) return screen.SetActive(false);
-    if (!player.createdCharacter || std::exchange(tutorialStarted, true)) return;
+    if (!player.createdCharacter) return StartOver();
+    if (std::exchange(tutorialStarted, true)) return;
     screen.SetActive(true);
     HandleTutorialStep(0);
+}
+
+// A renewed login that finds no save brings a new record, whose hero is made anew. The steps of the old one would
+// point at what the new hero cannot do, so the introduction waits for the new look and begins again.
+void TutorialManager::StartOver() {
+    if (!std::exchange(tutorialStarted, false)) return;
+    HandleListeners(nullptr);
+    screen.SetActive(false);
+    introduction.SetActive(true);
+    currentStep = 0;
 }
 
 void TutorialManager::HandleTutorialStep(int step) {
@@ -64,8 +75,11 @@ void TutorialManager::RunOwnAction(const TutorialStep& step) {
     switch (step.ownAction) {
         case OwnAction::None: return;
         case OwnAction::FadeIntoGame:
+            // Only if the introduction has not started over meanwhile.
             return TransitionFader::instance->StartFadeOutAndIn(Color::Clear(), Color::Black(), kFadeTime,
-                                                                Bind(&TutorialManager::Advance));
+                                                                Bind([this, step = currentStep] {
+                                                                    if (currentStep == step) Advance();
+                                                                }));
         case OwnAction::DropCover: return introduction.SetActive(false);
         case OwnAction::GrantToolMoney:
             if (hero.GetItemCount(gold) < kToolMoney) hero.AddItem(gold, kToolMoney);

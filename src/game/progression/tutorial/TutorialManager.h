@@ -32,6 +32,7 @@ private:
     void HandleBubbleTap();
     void AskToSkip();
     void Finish();
+    void StartOver();
     bool IsRunning() const { return screen.IsActive(); }
 
     Object& screen = Widget<Object>("tutorialScreen");
