@@ -149,7 +149,8 @@ TEST_F(Tutorial, SurvivesAPauseADialogAndLeavingTheFight) {
 // A login that has lapsed meanwhile is renewed, and finds no save: the hero is made anew, and so is the introduction.
 TEST_F(Tutorial, StartsOverWhenALapsedLoginBringsANewHero) {
     CreateHero();
-    PlayUpTo(6);
+    // On the slayer pane, far from the first step's resource.
+    PlayUpTo(26);
     Away(45 * kDay);
     Wait(65);
     ASSERT_TRUE(CanTap("#confirmChanges"));
@@ -157,6 +158,10 @@ TEST_F(Tutorial, StartsOverWhenALapsedLoginBringsANewHero) {
     Tap("Yes");
     Wait(3);
     EXPECT_TRUE(ShowsPart("Welcome to Tarnwick!"));
+    // What the old hero gathered while away is reported once the introduction's cover has gone.
+    Tap("#speechBubble");
+    Wait(2.5);
+    Dismiss("Welcome Back!");
     PlayUpTo(std::ssize(kTaps));
     ExpectFreeToPlay();
 }

@@ -1,6 +1,7 @@
 #include "game/progression/tutorial/TutorialManager.h"
 
 #include "game/activities/combat/SlayerSkillPane.h"
+#include "game/activities/skilling/SkillMenu.h"
 #include "game/activities/skilling/SkillMenuButton.h"
 #include "game/core/ObjectManager.h"
 #include "game/core/content/GameSettings.h"
@@ -13,6 +14,8 @@
 #include "game/ui/feedback/TransitionFader.h"
 #include "game/ui/prompts/ConfirmationPrompt.h"
 #include "game/ui/sound/SoundManager.h"
+#include "game/ui/windows/MainWindow.h"
+#include "game/ui/windows/TabbedWindowSkills.h"
 
 namespace tarnwick {
 namespace {
@@ -41,7 +44,17 @@ void TutorialManager::Update() {
     if (!player.createdCharacter) return StartOver();
     if (std::exchange(tutorialStarted, true)) return;
     screen.SetActive(true);
+    ShowFirstScreen();
     HandleTutorialStep(0);
+}
+
+// The steps lead on from the first skill's pane. A hero made anew after a renewed login meets the game wherever the
+// one before left it.
+void TutorialManager::ShowFirstScreen() {
+    CardMenu::instance->CloseCard();
+    MainWindow::instance->DeactivateAllPanes();
+    if (SkillMenu::instance->GetMenuOpen()) SkillMenuButton::instance->ToggleMenu(false);
+    TabbedWindowSkills::instance->ActivateContentPane(0, false);
 }
 
 // A renewed login that finds no save brings a new record, whose hero is made anew. The steps of the old one would

@@ -33,6 +33,7 @@ private:
     void AskToSkip();
     void Finish();
     void StartOver();
+    void ShowFirstScreen();
     bool IsRunning() const { return screen.IsActive(); }
 
     Object& screen = Widget<Object>("tutorialScreen");
