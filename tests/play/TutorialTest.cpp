@@ -146,11 +146,12 @@ TEST_F(Tutorial, SurvivesAPauseADialogAndLeavingTheFight) {
     ExpectFreeToPlay();
 }
 
-// A login that has lapsed meanwhile is renewed, and finds no save: the hero is made anew, and so is the introduction.
+// A login that lapses during the first fight is renewed, and finds no save: the hero is made anew, and so is the
+// introduction, which leads again from the first resource.
 TEST_F(Tutorial, StartsOverWhenALapsedLoginBringsANewHero) {
     CreateHero();
-    // On the slayer pane, far from the first step's resource.
-    PlayUpTo(26);
+    PlayUpTo(kFightStep);
+    Wait(1.1);
     Away(45 * kDay);
     Wait(65);
     ASSERT_TRUE(CanTap("#confirmChanges"));
@@ -158,12 +159,15 @@ TEST_F(Tutorial, StartsOverWhenALapsedLoginBringsANewHero) {
     Tap("Yes");
     Wait(3);
     EXPECT_TRUE(ShowsPart("Welcome to Tarnwick!"));
-    // What the old hero gathered while away is reported once the introduction's cover has gone.
+    // The old hero's fight ended as left, and the reports wait under the introduction's cover.
     Tap("#speechBubble");
     Wait(2.5);
+    EXPECT_TRUE(ShowsPart("Monsters Killed: 0"));
+    Tap("Claim");
     Dismiss("Welcome Back!");
     PlayUpTo(std::ssize(kTaps));
     ExpectFreeToPlay();
+    EXPECT_EQ(Saved().monstersKilled, 3);
 }
 
 TEST_F(Tutorial, StartsOverWhenTheGameIsClosedHalfway) {

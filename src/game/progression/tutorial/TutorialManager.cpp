@@ -1,5 +1,6 @@
 #include "game/progression/tutorial/TutorialManager.h"
 
+#include "game/activities/combat/CombatManager.h"
 #include "game/activities/combat/SlayerSkillPane.h"
 #include "game/activities/skilling/SkillMenu.h"
 #include "game/activities/skilling/SkillMenuButton.h"
@@ -44,12 +45,11 @@ void TutorialManager::Update() {
     if (!player.createdCharacter) return StartOver();
     if (std::exchange(tutorialStarted, true)) return;
     screen.SetActive(true);
-    ShowFirstScreen();
     HandleTutorialStep(0);
 }
 
-// The steps lead on from the first skill's pane. A hero made anew after a renewed login meets the game wherever the
-// one before left it.
+// The steps lead on from the first skill's pane, but a hero made anew after a renewed login meets the game where the
+// one before left it, or where that hero's fight ended.
 void TutorialManager::ShowFirstScreen() {
     CardMenu::instance->CloseCard();
     MainWindow::instance->DeactivateAllPanes();
@@ -61,6 +61,8 @@ void TutorialManager::ShowFirstScreen() {
 // point at what the new hero cannot do, so the introduction waits for the new look and begins again.
 void TutorialManager::StartOver() {
     if (!std::exchange(tutorialStarted, false)) return;
+    // The old hero's fight is not the new one's.
+    CombatManager::instance->HandleCombatEnd(true);
     HandleListeners(nullptr);
     screen.SetActive(false);
     introduction.SetActive(true);
@@ -93,7 +95,7 @@ void TutorialManager::RunOwnAction(const TutorialStep& step) {
                                                                 Bind([this, step = currentStep] {
                                                                     if (currentStep == step) Advance();
                                                                 }));
-        case OwnAction::DropCover: return introduction.SetActive(false);
+        case OwnAction::DropCover: ShowFirstScreen(); return introduction.SetActive(false);
         case OwnAction::GrantToolMoney:
             if (hero.GetItemCount(gold) < kToolMoney) hero.AddItem(gold, kToolMoney);
             return;
