@@ -30,8 +30,14 @@ protected:
         return {Boss().currentHp - bossHp, heroHp - Live().tempHp};
     }
 
+    // Each hit that an effect takes sounds that effect.
     void ExpectPhase(std::pair<double, int> outcome) {
+        const std::optional<Effect> effect = Boss().ActiveEffect();
+        Heard();
         EXPECT_EQ(Hit(), outcome);
+        if (effect) {
+            EXPECT_THAT(Heard(), testing::Contains(kActiveSounds[static_cast<int>(*effect)]));
+        }
         EXPECT_EQ(Boss().petCanAttack, outcome == kPlainHit);
         EXPECT_EQ(Auras(), outcome == kPlainHit ? 0u : 1u);
     }
@@ -51,6 +57,9 @@ protected:
         EXPECT_GT(phases, 0);
     }
 
+    // Indexed by the effect.
+    static constexpr const char* kActiveSounds[] = {"Sounds/shieldActive", "Sounds/reflectActive", "Sounds/leechActive",
+                                                    "Sounds/healActive"};
     static constexpr std::pair<double, int> kPlainHit{-250, 0};
     static constexpr std::pair<double, int> kShielded{0, 0};
     static constexpr std::pair<double, int> kReflected{0, 2};
@@ -79,7 +88,9 @@ TEST_F(BossPhases, TheGildedSlimeShieldsOnceAtHalfHealth) {
     StartFight("Gilded Slime");
     WoundTo(0.51);
     EXPECT_FALSE(Boss().ActiveEffect());
+    Heard();
     WoundTo(0.5);
+    EXPECT_THAT(Heard(), testing::Contains("Sounds/shieldActivating").Times(1));
     Wait(3.9);
     ExpectPhase(kShielded);
     Wait(0.2);

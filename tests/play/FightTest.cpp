@@ -1,5 +1,7 @@
 #include "play/Fight.h"
 
+#include <fmt/core.h>
+
 #include <limits>
 
 #include "game/activities/combat/CombatManager.h"
@@ -224,6 +226,39 @@ TEST_F(Fight, CardsUnlockByLevelAndTheDaysFirstTicketIsFree) {
     EXPECT_EQ(Count("Slayer Ticket"), 1);
     EXPECT_TRUE(Shows("x1K"));
     EXPECT_FALSE(CanTap("#upgradeButton"));
+}
+
+TEST_F(Fight, AStageCardListsTheDropsOfItsKindAndTier) {
+    SetLevel(Skills::Slayer, 400'000);
+    Start();
+    OpenSlayerPane();
+    const struct {
+        const char* stage;
+        int difficulty;
+        const char* drops;
+    } cases[] = {
+        {"Slime Fields", 0,
+         "Stage drops: \n-Gold,\n-Platinum,\n-Slayer tickets,\n-Tier 1 resources,\n-Common pet medals,\n-Uncommon pet "
+         "medals,\n-Rare pet medals"},
+        {"Slime Fields", 3,
+         "Stage drops: \n-Gold,\n-Platinum,\n-Slayer tickets,\n-Common pet medals,\n-Uncommon pet medals,\n-Rare pet "
+         "medals"},
+        {"Gilded Slime", 0,
+         "Stage drops: \n-Gold,\n-Platinum,\n-Ashen dust,\n-Tier 1 resources,\n-Tier 1 armor,\n-Tier 2 armor (low "
+         "chance),\n-Epic pet medals"},
+        {"Mad Knight", 1,
+         "Stage drops: \n-Gold,\n-Platinum,\n-Cerulean dust,\n-Tier 8 resources,\n-Tier 8 armor,\n-Tier 9 armor (low "
+         "chance),\n-Epic pet medals"},
+        {"Elementals", 2, "Stage drops: \n-Gold,\n-Platinum,\n-Aurum dust,\n-Armor caches,\n-Epic pet medals"},
+    };
+    for (const auto& [stage, difficulty, drops] : cases) {
+        SCOPED_TRACE(stage);
+        if (!CanTap("#" + std::string(stage) + "/infoButton")) Tap("Bosses");
+        Tap(fmt::format("#{}/difficulty{}Toggle", stage, difficulty));
+        Tap(fmt::format("#{}/infoButton", stage));
+        EXPECT_TRUE(Shows(drops));
+        Tap("#cardExitButton");
+    }
 }
 
 TEST_F(Fight, ABossGivesEventCurrencyUpToTheDailyLimit) {

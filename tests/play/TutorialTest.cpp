@@ -152,6 +152,30 @@ TEST_F(Tutorial, BeginsOnTheSkillsWhateverWasOpenBefore) {
     ExpectFreeToPlay();
 }
 
+// A login that lapses during the first fight is renewed, and finds no save: the hero is made anew, and so is the
+// introduction, which leads again from the first resource.
+TEST_F(Tutorial, StartsOverWhenALapsedLoginBringsANewHero) {
+    CreateHero();
+    PlayUpTo(kFightStep);
+    Wait(1.1);
+    Away(45 * kDay);
+    Wait(65);
+    ASSERT_TRUE(CanTap("#confirmChanges"));
+    Tap("#confirmChanges");
+    Tap("Yes");
+    Wait(3);
+    EXPECT_TRUE(ShowsPart("Welcome to Tarnwick!"));
+    // The old hero's fight ended as left, and the reports wait under the introduction's cover.
+    Tap("#speechBubble");
+    Wait(2.5);
+    EXPECT_TRUE(ShowsPart("Monsters Killed: 0"));
+    Tap("Claim");
+    Dismiss("Welcome Back!");
+    PlayUpTo(std::ssize(kTaps));
+    ExpectFreeToPlay();
+    EXPECT_EQ(Saved().monstersKilled, 3);
+}
+
 TEST_F(Tutorial, StartsOverWhenTheGameIsClosedHalfway) {
     CreateHero();
     PlayUpTo(7);

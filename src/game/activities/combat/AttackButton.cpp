@@ -6,13 +6,6 @@
 #include "game/core/player/PlayerManager.h"
 
 namespace tarnwick {
-namespace {
-
-constexpr double kTimeBetweenAttacks = 1;
-constexpr double kAutoTapperTime = 0.1;
-
-}  // namespace
-
 REGISTER_COMPONENT(AttackButton);
 
 void AttackButton::Awake() {
@@ -25,7 +18,7 @@ void AttackButton::AttackMonsters() {
     PlayerManager& hero = *PlayerManager::instance;
     if (!BattleArea::instance->activeMonster || hero.player.currentHp <= 0) return;
     if (CombatManager::instance->playerStyle == CombatStyles::Styles::None) return;
-    if (Time::Now() <= startTime + kTimeBetweenAttacks) return;
+    if (Time::Now() <= startTime + timeBetweenAttacks) return;
     startTime = Time::Now();
     hero.DoDamage();
 }
@@ -33,7 +26,7 @@ void AttackButton::AttackMonsters() {
 Routine AttackButton::AutoTap() {
     while (true) {
         AttackMonsters();
-        co_await Seconds(kAutoTapperTime);
+        co_await Seconds(autoTapperTime);
     }
 }
 

@@ -11,6 +11,11 @@ public:
     void StopAutoTapper() { StopAllRoutines(); }
 
 private:
+    // The least time between two attacks of the hero.
+    static constexpr double timeBetweenAttacks = 1;
+    // How often the auto-tapper tries, so that it attacks soon after each allowance.
+    static constexpr double autoTapperTime = 0.1;
+
     void Awake() override;
     void AttackMonsters();
     Routine AutoTap();

@@ -27,9 +27,6 @@
 namespace tarnwick {
 namespace {
 
-// Each half of the fade into and out of a fight.
-constexpr float kTransitionTime = 1;
-constexpr double kLootedPlatinumResetTime = 60;
 constexpr int kKillsInIntroduction = 3;
 
 }  // namespace
@@ -38,7 +35,7 @@ REGISTER_COMPONENT(CombatManager);
 
 void CombatManager::Awake() {
     FillFloatingTextPool();
-    InvokeRepeating(&CombatManager::ResetLootedPlatinum, kLootedPlatinumResetTime, kLootedPlatinumResetTime);
+    InvokeRepeating(&CombatManager::ResetLootedPlatinum, lootedPlatinumResetTime, lootedPlatinumResetTime);
 }
 
 const EnemyGroup& CombatManager::Group() const { return stageObject->stage.enemyGroup; }
@@ -49,7 +46,7 @@ CombatInterface& CombatManager::FightScreen() const {
 }
 
 void CombatManager::FadeTo(void (CombatManager::*step)()) {
-    TransitionFader::instance->StartFadeOutAndIn(Color::Clear(), Color::Black(), kTransitionTime, Bind(step));
+    TransitionFader::instance->StartFadeOutAndIn(Color::Clear(), Color::Black(), transitionTime, Bind(step));
 }
 
 void CombatManager::LoadStage(StageObject& stage, Styles style) {

@@ -53,7 +53,13 @@ private:
     using Type = EnemyGroup::EnemyGroupType;
     enum class Phase { Idle, Opening, Fighting, Closing };
 
-    static constexpr int kMaxPlatinumPerPeriod = 10;
+    // Each half of the fade into and out of a fight.
+    static constexpr float transitionTime = 1;
+    // Fights may drop this much platinum in each period of game time.
+    static constexpr int maxPlatinumPerPeriod = 10;
+    static constexpr double lootedPlatinumResetTime = 60;
+    // Numbers beyond these many in the air at once are dropped.
+    static constexpr int floatingTextPoolSize = 100;
 
     void Awake() override;
     const EnemyGroup& Group() const;
@@ -94,7 +100,7 @@ private:
     double startXp = 0;
     LootList lootedItems;
     // It starts used up, so that restarting the game does not renew the allowance.
-    int lootedPlatinum = kMaxPlatinumPerPeriod;
+    int lootedPlatinum = maxPlatinumPerPeriod;
 };
 
 }  // namespace tarnwick

@@ -113,7 +113,7 @@ void CombatManager::LootItem(const Item& item, double amount) {
 }
 
 void CombatManager::LootPlatinum(int amount) {
-    const int allowed = std::min(amount, kMaxPlatinumPerPeriod - lootedPlatinum);
+    const int allowed = std::min(amount, maxPlatinumPerPeriod - lootedPlatinum);
     if (allowed <= 0) return;
     LootItem(*ItemDatabase::instance->platinum, allowed);
     lootedPlatinum += allowed;

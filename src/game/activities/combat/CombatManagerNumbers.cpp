@@ -7,7 +7,6 @@
 namespace tarnwick {
 namespace {
 
-constexpr int kFloatingTextPoolSize = 100;
 // From the middle of the line that the fighters stand on.
 constexpr Vec2 kOverPlayer{-100, -140};
 constexpr Vec2 kOverMonster{80, -135};
@@ -19,7 +18,7 @@ constexpr Vec2 kFan[] = {{0, 0}, {-34, 26}, {30, 44}, {-18, 62}, {22, -18}};
 }  // namespace
 
 void CombatManager::FillFloatingTextPool() {
-    for (int i = 0; i < kFloatingTextPoolSize; ++i) {
+    for (int i = 0; i < floatingTextPoolSize; ++i) {
         combatFloatingTextPool.push_back(&Instantiate<CombatFloatingText>("CombatNumber", combatFloatingTextAnchor));
     }
 }

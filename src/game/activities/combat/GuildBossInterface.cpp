@@ -11,12 +11,6 @@
 #include "game/ui/feedback/Durations.h"
 
 namespace tarnwick {
-namespace {
-
-constexpr double kFightTime = 60;
-
-}  // namespace
-
 REGISTER_COMPONENT(GuildBossInterface);
 
 void GuildBossInterface::ShowInterface(bool state) {
@@ -33,8 +27,8 @@ void GuildBossInterface::Update() {
     const Enemy* boss = BattleArea::instance->activeMonster;
     if (!fighting || !boss || !boss->IsAlive()) return;
     activeTime += Time::Delta();
-    const double left = std::trunc(kFightTime - activeTime);
-    bossTimer.SetValue(static_cast<float>(1 - activeTime / kFightTime));
+    const double left = std::trunc(fightTime - activeTime);
+    bossTimer.SetValue(static_cast<float>(1 - activeTime / fightTime));
     bossTimerText.SetText(Durations::Clock(left));
     if (left > 0) return;
     fighting = false;

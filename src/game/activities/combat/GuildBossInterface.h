@@ -19,6 +19,9 @@ public:
     int selectedBossDifficulty = 0;
 
 private:
+    // Seconds that a member may fight the boss.
+    static constexpr double fightTime = 60;
+
     void Update() override;
 
     Slider& bossTimer = Widget<Slider>("bossTimer");

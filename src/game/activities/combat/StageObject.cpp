@@ -72,10 +72,12 @@ void StageObject::Awake() {
     startButton.OnClick(this, &StageObject::LoadFightCheck);
     informationButton.OnClick(this, [this] { CardMenu::instance->ShowStageInformation(stage, GetStageDescription()); });
     for (int i = 0; i < std::ssize(difficultyToggleList); ++i) {
-        difficultyToggleList[i]->OnChange(this, [this, i](bool on) {
-            if (on) selectedDifficulty = i;
-        });
+        difficultyToggleList[i]->OnChange(this, [this, i](bool on) { ChangeDifficulty(on, i); });
     }
+}
+
+void StageObject::ChangeDifficulty(bool toggleOn, int value) {
+    if (toggleOn) selectedDifficulty = value;
 }
 
 std::string StageObject::Key() const { return PlayerManager::StageKey(stage.stageId); }

@@ -44,6 +44,8 @@ protected:
 
 private:
     void LoadFightCheck();
+    // Switching a toggle off leaves the difficulty as it is.
+    void ChangeDifficulty(bool toggleOn, int value);
 };
 
 }  // namespace tarnwick

@@ -13,7 +13,7 @@ namespace tarnwick {
 
 // Shows the weapon of one style, and switches to it in a fight. Each button has a cooldown of its own.
 class StyleButton : public Component {
-    static constexpr double kCooldownTime = 2;
+    static constexpr double cooldownTime = 2;
 
     void Awake() override { button.OnClick(this, &StyleButton::ChangeStyle); }
 
@@ -25,12 +25,13 @@ class StyleButton : public Component {
         icon.SetActive(weapon != nullptr);
         emptySlot.SetActive(!weapon);
         if (weapon) ShowItemIcon(icon, *weapon);
-        cooldownOverlay.SetFillAmount(Clamp01(static_cast<float>((readyTime - Time::Now()) / kCooldownTime)));
+        cooldownOverlay.SetFillAmount(
+            Clamp01(static_cast<float>(1 - (Time::Now() - cooldownStartTime) / cooldownTime)));
     }
 
     void ChangeStyle() {
-        if (Time::Now() < readyTime) return;
-        readyTime = Time::Now() + kCooldownTime;
+        if (Time::Now() < cooldownStartTime + cooldownTime) return;
+        cooldownStartTime = Time::Now();
         CombatManager::instance->playerStyle = style;
         PlayerManager::instance->player.lastUsedCombatStyle = static_cast<int>(style);
         BattleArea::instance->playerObject->SpawnWeapon(style);
@@ -44,7 +45,8 @@ class StyleButton : public Component {
     const CombatStyles::Styles style = CombatStyles::FromName(Setting<std::string>("weapon"));
     const Color restingColor = object.Background();
 
-    double readyTime = 0;
+    // In game time; the first change of style may come at once.
+    double cooldownStartTime = -cooldownTime;
 };
 
 REGISTER_COMPONENT(StyleButton);

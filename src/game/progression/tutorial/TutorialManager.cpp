@@ -1,6 +1,8 @@
 #include "game/progression/tutorial/TutorialManager.h"
 
+#include "game/activities/combat/CombatManager.h"
 #include "game/activities/combat/SlayerSkillPane.h"
+#include "game/activities/skilling/SkillMenu.h"
 #include "game/activities/skilling/SkillMenuButton.h"
 #include "game/core/ObjectManager.h"
 #include "game/core/content/GameSettings.h"
@@ -40,19 +42,31 @@ void TutorialManager::Awake() {
 void TutorialManager::Update() {
     const Player& player = PlayerManager::instance->player;
     if (player.introductionFinished) return screen.SetActive(false);
-    if (!player.createdCharacter || std::exchange(tutorialStarted, true)) return;
+    if (!player.createdCharacter) return StartOver();
+    if (std::exchange(tutorialStarted, true)) return;
     screen.SetActive(true);
-    ShowFirstSkill();
     HandleTutorialStep(0);
 }
 
-// A new record can arrive without a new scene, after another account played in it with any pane open, and the steps
-// begin on the first skill.
-void TutorialManager::ShowFirstSkill() {
-    MainWindow::instance->DeactivateAllPanes();
-    TabbedWindowSkills::instance->ActivateContentPane(TabbedWindowSkills::PaneOf(SkillsList::Skills::Woodcutting),
-                                                      false);
+// The steps lead on from the first skill's pane, but a hero made anew after a renewed login meets the game where the
+// one before left it, or where that hero's fight ended.
+void TutorialManager::ShowFirstScreen() {
     CardMenu::instance->CloseCard();
+    MainWindow::instance->DeactivateAllPanes();
+    if (SkillMenu::instance->GetMenuOpen()) SkillMenuButton::instance->ToggleMenu(false);
+    TabbedWindowSkills::instance->ActivateContentPane(0, false);
+}
+
+// A renewed login that finds no save brings a new record, whose hero is made anew. The steps of the old one would
+// point at what the new hero cannot do, so the introduction waits for the new look and begins again.
+void TutorialManager::StartOver() {
+    if (!std::exchange(tutorialStarted, false)) return;
+    // The old hero's fight is not the new one's.
+    CombatManager::instance->HandleCombatEnd(true);
+    HandleListeners(nullptr);
+    screen.SetActive(false);
+    introduction.SetActive(true);
+    currentStep = 0;
 }
 
 void TutorialManager::HandleTutorialStep(int step) {
@@ -76,9 +90,12 @@ void TutorialManager::RunOwnAction(const TutorialStep& step) {
     switch (step.ownAction) {
         case OwnAction::None: return;
         case OwnAction::FadeIntoGame:
+            // Only if the introduction has not started over meanwhile.
             return TransitionFader::instance->StartFadeOutAndIn(Color::Clear(), Color::Black(), kFadeTime,
-                                                                Bind(&TutorialManager::Advance));
-        case OwnAction::DropCover: return introduction.SetActive(false);
+                                                                Bind([this, step = currentStep] {
+                                                                    if (currentStep == step) Advance();
+                                                                }));
+        case OwnAction::DropCover: ShowFirstScreen(); return introduction.SetActive(false);
         case OwnAction::GrantToolMoney:
             if (hero.GetItemCount(gold) < kToolMoney) hero.AddItem(gold, kToolMoney);
             return;

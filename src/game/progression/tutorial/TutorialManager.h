@@ -22,7 +22,6 @@ private:
     void Update() override;
     void FixedUpdate() override { HandleTutorialStepUpdate(); }
 
-    void ShowFirstSkill();
     void HandleTutorialStep(int step);
     void HandleTutorialStepUpdate();
     void RunOwnAction(const TutorialStep& step);
@@ -33,6 +32,8 @@ private:
     void HandleBubbleTap();
     void AskToSkip();
     void Finish();
+    void StartOver();
+    void ShowFirstScreen();
     bool IsRunning() const { return screen.IsActive(); }
 
     Object& screen = Widget<Object>("tutorialScreen");
