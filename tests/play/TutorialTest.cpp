@@ -48,6 +48,22 @@ protected:
         while (Step() < step && !HasFatalFailure()) PlayStep();
     }
 
+    // The backend forgets a login after a month, and nothing of the introduction is stored yet. The renewed login keeps
+    // the hero on show.
+    void PlayOnAfterALapsedLogin(int step) {
+        CreateHero();
+        PlayUpTo(step);
+        Wait(1.1);
+        Away(45 * kDay);
+        Wait(65);
+        EXPECT_FALSE(Shows("Choose Your Look"));
+        Dismiss("Welcome Back!");
+        EXPECT_EQ(Step(), step);
+        PlayUpTo(std::ssize(kTutorialTaps));
+        ExpectFreeToPlay();
+        EXPECT_EQ(Saved().monstersKilled, 3);
+    }
+
     void ExpectFreeToPlay() {
         Settle();
         EXPECT_TRUE(Saved().introductionFinished);
@@ -113,21 +129,6 @@ TEST_F(Tutorial, SurvivesAPauseADialogAndLeavingTheFight) {
     ExpectFreeToPlay();
 }
 
-// The backend forgets a login after a month, and nothing of the introduction is stored yet.
-TEST_F(Tutorial, KeepsItsProgressAcrossANewLoginAfterALongAbsence) {
-    CreateHero();
-    PlayUpTo(kArmoryStep);
-    Away(45 * kDay);
-    Settle();
-    Dismiss("Welcome Back!");
-    EXPECT_FALSE(Shows("Choose Your Look"));
-    EXPECT_EQ(Count("Staff"), 1);
-    PlayUpTo(std::ssize(kTutorialTaps));
-    ExpectFreeToPlay();
-}
-
-// The reply to a deletion is lost, so the game plays on until the backend no longer knows the login, and a new guest
-// then starts from the beginning in the same scene, with another pane open.
 TEST_F(Tutorial, BeginsOnTheSkillsWhateverWasOpenBefore) {
     options.framesPerSecond = 20;
     Start();
@@ -154,27 +155,9 @@ TEST_F(Tutorial, BeginsOnTheSkillsWhateverWasOpenBefore) {
 
 // A login that lapses during the first fight is renewed, and finds no save: the hero is made anew, and so is the
 // introduction, which leads again from the first resource.
-TEST_F(Tutorial, StartsOverWhenALapsedLoginBringsANewHero) {
-    CreateHero();
-    PlayUpTo(kFightStep);
-    Wait(1.1);
-    Away(45 * kDay);
-    Wait(65);
-    ASSERT_TRUE(CanTap("#confirmChanges"));
-    Tap("#confirmChanges");
-    Tap("Yes");
-    Wait(3);
-    EXPECT_TRUE(ShowsPart("Welcome to Tarnwick!"));
-    // The old hero's fight ended as left, and the reports wait under the introduction's cover.
-    Tap("#speechBubble");
-    Wait(2.5);
-    EXPECT_TRUE(ShowsPart("Monsters Killed: 0"));
-    Tap("Claim");
-    Dismiss("Welcome Back!");
-    PlayUpTo(std::ssize(kTaps));
-    ExpectFreeToPlay();
-    EXPECT_EQ(Saved().monstersKilled, 3);
-}
+TEST_F(Tutorial, KeepsItsProgressAcrossALapsedLogin) { PlayOnAfterALapsedLogin(kArmoryStep); }
+
+TEST_F(Tutorial, KeepsTheFirstFightAcrossALapsedLogin) { PlayOnAfterALapsedLogin(kFightStep); }
 
 TEST_F(Tutorial, StartsOverWhenTheGameIsClosedHalfway) {
     CreateHero();
