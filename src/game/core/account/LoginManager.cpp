@@ -1,5 +1,7 @@
 #include "game/core/account/LoginManager.h"
 
+#include <type_traits>
+
 #include "base/Strings.h"
 #include "engine/scene/Runtime.h"
 #include "game/core/Platform.h"
@@ -50,9 +52,11 @@ void LoginManager::RenewLogin() {
 template <class Request>
 void LoginManager::SendLogin(const Request& request, Status kind, Action onAccepted) {
     if (std::exchange(loggingIn, true)) return;
-    const auto onSuccess = [this, kind, onAccepted](const backend::LoginResult& result) {
+    std::string googleCode;
+    if constexpr (std::is_same_v<Request, backend::LoginWithGoogleAccountRequest>) googleCode = request.ServerAuthCode;
+    const auto onSuccess = [this, kind, onAccepted, googleCode](const backend::LoginResult& result) {
         loggingIn = false;
-        holdsGoogleLogin = kind == Status::GOOGLE;
+        googleServerAuthCode = googleCode;
         playerMasterId = result.PlayFabId;
         playerTitleId = result.EntityToken.Entity.Id;
         AppSettings::SetLoggedInStatus(kind);
@@ -85,7 +89,7 @@ void LoginManager::InitializeGoogle() {
 
 void LoginManager::OnGoogleSignIn(bool accepted) {
     if (!accepted) return ForgetLoginKind();
-    if (holdsGoogleLogin && Backend().IsLoggedIn()) {
+    if (!googleServerAuthCode.empty() && Backend().IsLoggedIn()) {
         AppSettings::SetLoggedInStatus(Status::GOOGLE);
         return OnLoginSuccess();
     }
@@ -112,7 +116,8 @@ void LoginManager::OnLoginSuccess() {
 }
 
 void LoginManager::OnAccountInfo(const backend::GetAccountInfoResult& result) {
-    accountInfo = result.AccountInfo;
+    accountInfoResult = result;
+    const backend::UserAccountInfo& accountInfo = result.AccountInfo;
     if (accountInfo.PrivateInfo.Email) AppSettings::playerEmail = *accountInfo.PrivateInfo.Email;
     switch (AppSettings::GetLoggedInStatus()) {
         case Status::GUEST: AppSettings::playerUserId = "Player"; break;

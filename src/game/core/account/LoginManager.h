@@ -51,10 +51,12 @@ private:
     void OnAccountInfo(const backend::GetAccountInfoResult& result);
     std::string FirstDisplayName() const;
 
-    backend::UserAccountInfo accountInfo;
+    // The last account info; its display name names a record that has just been loaded.
+    backend::GetAccountInfoResult accountInfoResult;
     bool loggingIn = false;
-    // The backend's open login was made through Google, whose authorisation codes serve only once.
-    bool holdsGoogleLogin = false;
+    // The code of the backend's open login when that was made through Google; empty otherwise. A code serves only
+    // once, so it is kept only once the backend has taken it, and a later sign-in of this scene reuses that login.
+    std::string googleServerAuthCode;
 };
 
 }  // namespace tarnwick

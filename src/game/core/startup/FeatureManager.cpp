@@ -18,17 +18,17 @@ constexpr double kReviewLevel = 10;
 
 REGISTER_COMPONENT(FeatureManager);
 
-void FeatureManager::StartCheckForUpdate(bool required) {
+void FeatureManager::StartCheckForUpdate(bool immediate) {
     ThisDevice().updates.Query(
-        Bind([this, required](device::UpdateAvailability availability) { OnUpdateInfo(availability, required); }));
+        Bind([this, immediate](device::UpdateAvailability availability) { OnUpdateInfo(availability, immediate); }));
 }
 
-void FeatureManager::OnUpdateInfo(device::UpdateAvailability availability, bool required) {
+void FeatureManager::OnUpdateInfo(device::UpdateAvailability availability, bool immediate) {
     if (availability == device::UpdateAvailability::QueryFailed) return Errors::OfferRestart();
 
     device::Updates& updates = ThisDevice().updates;
     const bool available = availability == device::UpdateAvailability::Available;
-    if (required) {
+    if (immediate) {
         available ? updates.StartImmediate(Bind(Errors::OfferRestart)) : AppVersionManager::RefuseOldBuild();
         return;
     }
