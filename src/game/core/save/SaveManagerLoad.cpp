@@ -28,7 +28,7 @@ bool IsThisDevice(const std::string& deviceId) {
 
 bool IsPlayedElsewhere(const Player& record) {
     const double sinceSave = GameManager::instance->GetUtcNow() - GameManager::Parse(record.saveTime);
-    return record.online && sinceSave < SaveManager::kInactiveTime && !IsThisDevice(record.deviceId);
+    return record.online && sinceSave < SaveManager::inactiveTime && !IsThisDevice(record.deviceId);
 }
 
 void QuitOverUnreadableSave() {

@@ -11,8 +11,6 @@
 namespace tarnwick {
 namespace {
 
-constexpr double kFetchTitleDataTime = 60;
-
 void ReplaceCloudVariables(const std::string& text) {
     try {
         CloudVariablesManager::instance->cloudVariables = FromJson<CloudVariables>(text);
@@ -43,7 +41,7 @@ void AppVersionManager::OnFirstTitleData(const backend::GetTitleDataResult& resu
     if (!TakeTitleData(result)) return;
     CheckForUpdate();
     CancelInvoke();
-    InvokeRepeating(&AppVersionManager::FetchTitleData, kFetchTitleDataTime, kFetchTitleDataTime);
+    InvokeRepeating(&AppVersionManager::FetchTitleData, fetchTitleDataTime, fetchTitleDataTime);
 }
 
 bool AppVersionManager::TakeTitleData(const backend::GetTitleDataResult& result) {

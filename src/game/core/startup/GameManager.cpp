@@ -71,7 +71,7 @@ void GameManager::ContinuePlay() {
     if (paused || !std::exchange(saves.away, false) || saves.IsLoading()) return;
 
     Player& player = PlayerManager::instance->player;
-    const bool anotherDeviceMayHavePlayed = GetUtcNow() - Parse(player.saveTime) > SaveManager::kInactiveTime;
+    const bool anotherDeviceMayHavePlayed = GetUtcNow() - Parse(player.saveTime) > SaveManager::inactiveTime;
     // The load starts the player then. Starting it here too would report gains of a record that may be replaced.
     if (anotherDeviceMayHavePlayed && player.introductionFinished) return LoginManager::instance->Initialize();
 

@@ -9,17 +9,10 @@
 #include "game/core/startup/LoadingScreen.h"
 
 namespace tarnwick {
-namespace {
-
-constexpr double kServerTimeUpdate = 60;
-// A device clock farther than this from the last fetch has been moved, or has slept, and is not believed.
-constexpr double kAlteredTimeThreshold = 120;
-
-}  // namespace
 
 DateTime GameManager::GetUtcNow() {
     const double sinceCheck = Time::DeviceUtcNow() - timeChecked;
-    if (!checkingTime && (sinceCheck < 0 || sinceCheck > kServerTimeUpdate)) ForceTimeRefresh();
+    if (!checkingTime && (sinceCheck < 0 || sinceCheck > serverTimeUpdate)) ForceTimeRefresh();
     return GetServerTime(sinceCheck).WholeSeconds();
 }
 
@@ -40,11 +33,11 @@ void GameManager::Initialize() {
         },
         Errors::OnStartupError);
     CancelInvoke();
-    InvokeRepeating(&GameManager::ForceTimeRefresh, kServerTimeUpdate, kServerTimeUpdate);
+    InvokeRepeating(&GameManager::ForceTimeRefresh, serverTimeUpdate, serverTimeUpdate);
 }
 
 DateTime GameManager::GetServerTime(double sinceCheck) const {
-    return std::abs(sinceCheck) <= kAlteredTimeThreshold ? time.AddSeconds(sinceCheck) : time;
+    return std::abs(sinceCheck) <= alteredTimeThreshold ? time.AddSeconds(sinceCheck) : time;
 }
 
 // A step that waits for the time always sends its own request, so a refresh under way cannot leave it without a reply.
