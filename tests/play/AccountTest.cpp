@@ -1,8 +1,10 @@
 #include "base/Files.h"
 #include "game/core/AppSettings.h"
+#include "game/core/account/Errors.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/core/save/LocalSettingsManager.h"
 #include "game/core/save/MaintenanceManager.h"
+#include "game/ui/prompts/InformationPrompt.h"
 #include "play/Scenario.h"
 
 namespace tarnwick {
@@ -179,6 +181,39 @@ TEST_F(Account, ARefusedLoginSaysWhy) {
     Operator().SetBanned(AccountId(), false);
     Tap("#forgotSendButton");
     Dismiss("Account recovery email sent. Check your email for instructions on changing your password.");
+}
+
+TEST_F(Account, EachBackendRefusalSaysWhatItsCodeMeans) {
+    using enum backend::ErrorCode;
+    const std::pair<backend::ErrorCode, const char*> cases[] = {
+        {InvalidParams, "Invalid input. Please try again. (the details)"},
+        {AccountNotFound, "Could not find account with the given user ID. Please try again."},
+        {InvalidEmailAddress, "Invalid email address. Please try again."},
+        {EmailAddressNotAvailable,
+         "An account is already registered with the given email. Please enter a different email address."},
+        {UsernameNotAvailable, "User ID not available. Please enter a different user ID."},
+        {NameNotAvailable, "User ID not available. Please enter a different user ID."},
+        {AccountAlreadyLinked, "An account is already linked to this Google account."},
+        {LinkedAccountAlreadyClaimed, "An account is already linked to this Google account."},
+        {LinkedIdentifierAlreadyClaimed, "An account is already linked to this Google account."},
+        {InvalidGoogleToken, "Invalid Google Token. If the problem persists, try clearing the game's cache."},
+        {EntityIsAlreadyMember, "You are already a member of this guild!"},
+        {GroupNameNotAvailable, "Guild already exists with this name. Please enter a different name."},
+        {InsufficientFunds, "Error: InsufficientFunds\nIf the problem persists please contact support."},
+        {APIClientRequestRateLimitExceeded, nullptr},
+        {RoleDoesNotExist, nullptr},
+        {ProfileDoesNotExist, nullptr},
+    };
+    UseAndroid("good");
+    Start();
+    for (const auto& [code, message] : cases) {
+        SCOPED_TRACE(static_cast<int>(code));
+        Errors::OnSharedError(backend::MakeError(code, "the details"));
+        Wait(0);
+        if (message) Dismiss(message);
+        EXPECT_FALSE(InformationPrompt::instance->IsOpen());
+    }
+    EXPECT_TRUE(IsPlaying());
 }
 
 TEST_F(Account, ARenameCostsOneChangeInTheSaveThatCarriesIt) {
