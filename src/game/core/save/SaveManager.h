@@ -70,6 +70,8 @@ private:
     bool loading = true;
     // The last document that the backend is known to have held, and that the live record was played on from.
     std::optional<std::string> storedDocument;
+    // Whose record is live.
+    std::string loadedAccount;
 };
 
 }  // namespace tarnwick

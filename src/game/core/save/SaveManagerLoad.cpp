@@ -49,8 +49,11 @@ void SaveManager::GetPlayerSave() {
 
 void SaveManager::Load(const backend::GetUserDataResult& stored) {
     const std::string* document = stored.Find(backend::kSaveDataKey);
-    // No other device has saved since, so the live record is that one with whatever could not be uploaded.
-    if (document && *document == storedDocument) return BeginPlay();
+    // No other device has saved since, so the live record is that one with whatever could not be uploaded. That holds
+    // too for a record that was never uploaded, as during the introduction, while the backend still holds none.
+    const bool sameAccount = initialized && loadedAccount == LoginManager::instance->playerMasterId;
+    const bool unchanged = document ? *document == storedDocument : !storedDocument;
+    if (sameAccount && unchanged) return BeginPlay();
 
     storedDocument.reset();
     std::optional<Player> record = document ? ReadPlayer(*document) : NewRecord();
@@ -72,6 +75,7 @@ void SaveManager::Load(const backend::GetUserDataResult& stored) {
 
 void SaveManager::BeginPlay() {
     Player& player = PlayerManager::instance->player;
+    loadedAccount = LoginManager::instance->playerMasterId;
     GetBackup();
     player.online = true;
     // The backup goes out before any save has stamped the record, and an older one holds the guest's login here.
