@@ -31,6 +31,9 @@ void LoginManager::Start() {
 }
 
 void LoginManager::Initialize() {
+    ++startupRun;
+    // A login of an earlier run may still be on its way; its answer no longer counts.
+    loggingIn = false;
     SaveManager::instance->BeginLoading();
     LoadingScreen::instance->SetProgress(20, "Logging in...");
     switch (AppSettings::GetLoggedInStatus()) {
@@ -63,8 +66,8 @@ void LoginManager::SendLogin(const Request& request, Status kind, Action onAccep
         if (onAccepted) onAccepted();
         OnLoginSuccess();
     };
-    Backend().Send(request, Bind(onSuccess),
-                   Bind([this, kind](const backend::Error& error) { OnLoginRefused(kind, error); }));
+    Backend().Send(request, WithinStartup(Bind(onSuccess)),
+                   WithinStartup(Bind([this, kind](const backend::Error& error) { OnLoginRefused(kind, error); })));
 }
 
 void LoginManager::LoginAsGuest() {
@@ -80,7 +83,7 @@ void LoginManager::LoginWithPlayFab(const std::string& username, const std::stri
 
 void LoginManager::LoginWithGoogle() {
     InitializeGoogle();
-    ThisDevice().signIn.Authenticate(Bind(&LoginManager::OnGoogleSignIn));
+    ThisDevice().signIn.Authenticate(WithinStartup(Bind(&LoginManager::OnGoogleSignIn)));
 }
 
 void LoginManager::InitializeGoogle() {
@@ -111,8 +114,8 @@ void LoginManager::ForgetLoginKind() {
 void LoginManager::OnLoginSuccess() {
     LoadingScreen::instance->SetProgress(40, "Fetching Account Data...");
     LoginScreen::instance->ShowScreen(false);
-    Backend().Send(backend::GetAccountInfoRequest{playerMasterId}, Bind(&LoginManager::OnAccountInfo),
-                   Bind(Errors::OnStartupError));
+    Backend().Send(backend::GetAccountInfoRequest{playerMasterId}, WithinStartup(Bind(&LoginManager::OnAccountInfo)),
+                   WithinStartup(Errors::OnStartupError));
 }
 
 void LoginManager::OnAccountInfo(const backend::GetAccountInfoResult& result) {

@@ -43,8 +43,9 @@ void SaveManager::Initialize() {
 }
 
 void SaveManager::GetPlayerSave() {
-    Backend().Send(backend::GetUserDataRequest{LoginManager::instance->playerMasterId}, Bind(&SaveManager::Load),
-                   Bind(Errors::OnStartupError));
+    Backend().Send(backend::GetUserDataRequest{LoginManager::instance->playerMasterId},
+                   LoginManager::WithinStartup(Bind(&SaveManager::Load)),
+                   LoginManager::WithinStartup(Errors::OnStartupError));
 }
 
 void SaveManager::Load(const backend::GetUserDataResult& stored) {

@@ -2,6 +2,7 @@
 
 #include "game/core/Platform.h"
 #include "game/core/account/Errors.h"
+#include "game/core/account/LoginManager.h"
 #include "game/core/startup/CloudVariablesManager.h"
 #include "game/core/startup/FeatureManager.h"
 #include "game/core/startup/GameManager.h"
@@ -25,8 +26,9 @@ REGISTER_COMPONENT(AppVersionManager);
 
 void AppVersionManager::Initialize() {
     LoadingScreen::instance->SetProgress(60, "Fetching Game Data...");
-    Backend().Send(backend::GetTitleDataRequest{}, Bind(&AppVersionManager::OnFirstTitleData),
-                   Bind(Errors::OnStartupError));
+    Backend().Send(backend::GetTitleDataRequest{},
+                   LoginManager::WithinStartup(Bind(&AppVersionManager::OnFirstTitleData)),
+                   LoginManager::WithinStartup(Errors::OnStartupError));
 }
 
 void AppVersionManager::RefuseOldBuild() {

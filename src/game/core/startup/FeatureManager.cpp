@@ -2,6 +2,7 @@
 
 #include "game/core/Platform.h"
 #include "game/core/account/Errors.h"
+#include "game/core/account/LoginManager.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/core/startup/AppVersionManager.h"
 #include "game/core/startup/GameManager.h"
@@ -19,8 +20,8 @@ constexpr double kReviewLevel = 10;
 REGISTER_COMPONENT(FeatureManager);
 
 void FeatureManager::StartCheckForUpdate(bool immediate) {
-    ThisDevice().updates.Query(
-        Bind([this, immediate](device::UpdateAvailability availability) { OnUpdateInfo(availability, immediate); }));
+    ThisDevice().updates.Query(LoginManager::WithinStartup(
+        Bind([this, immediate](device::UpdateAvailability availability) { OnUpdateInfo(availability, immediate); })));
 }
 
 void FeatureManager::OnUpdateInfo(device::UpdateAvailability availability, bool immediate) {

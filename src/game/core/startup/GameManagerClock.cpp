@@ -4,6 +4,7 @@
 #include "engine/scene/Runtime.h"
 #include "game/core/Platform.h"
 #include "game/core/account/Errors.h"
+#include "game/core/account/LoginManager.h"
 #include "game/core/save/SaveManager.h"
 #include "game/core/startup/GameManager.h"
 #include "game/core/startup/LoadingScreen.h"
@@ -26,12 +27,11 @@ bool GameManager::DatesInSameWeek(DateTime first, DateTime second) {
 
 void GameManager::Initialize() {
     LoadingScreen::instance->SetProgress(80, "Fetching Server Data...");
-    GetTime(
-        [] {
-            SaveManager::instance->Initialize();
-            LoadingScreen::instance->SetProgress(LoadingScreen::kFull, LoadingScreen::kLoadingText);
-        },
-        Errors::OnStartupError);
+    GetTime(LoginManager::WithinStartup([] {
+                SaveManager::instance->Initialize();
+                LoadingScreen::instance->SetProgress(LoadingScreen::kFull, LoadingScreen::kLoadingText);
+            }),
+            LoginManager::WithinStartup(Errors::OnStartupError));
     CancelInvoke();
     InvokeRepeating(&GameManager::ForceTimeRefresh, serverTimeUpdate, serverTimeUpdate);
 }
