@@ -1,3 +1,4 @@
+#include "backend/CloudScript.h"
 #include "base/Files.h"
 #include "game/core/AppSettings.h"
 #include "game/core/account/Errors.h"
@@ -247,6 +248,28 @@ TEST_F(Account, DeletionAsksTwiceAndSavesNothing) {
     Settle();
     EXPECT_EQ(Phone().Stored("SaveData"), std::nullopt);
     EXPECT_TRUE(CanTap("#mainGuestButton"));
+}
+
+TEST_F(Account, AnAccountThatVanishesWhileItIsPlayedGivesWayToAFreshStart) {
+    Give("Gold", 77);
+    Start();
+    OpenAccountScreen();
+    Tap("#mainDeleteAccountButton");
+    Tap("Yes");
+    // The backend deletes the account, but its answer is lost on the way.
+    Phone().FilterReplies(
+        [](const backend::WireRequest& request) { return request.path != backend::ExecuteCloudScriptRequest::kPath; });
+    Dismiss("WARNING: You are about to delete your account. Are you absolutely sure you want to do this?", "Yes");
+    Settle();
+    Phone().FilterReplies({});
+    EXPECT_TRUE(Shows("Delete this account"));
+
+    // The next poll finds the login gone, and the guest's device makes a new account.
+    Wait(kMinute);
+    Settle();
+    EXPECT_FALSE(Shows("Delete this account"));
+    EXPECT_TRUE(CanTap("#confirmChanges"));
+    EXPECT_EQ(Count("Gold"), 0);
 }
 
 TEST_F(Account, GoogleSignInSurvivesItsRefusals) {

@@ -3,6 +3,7 @@
 #include "game/core/account/Errors.h"
 #include "game/core/account/LoginManager.h"
 #include "game/core/player/PlayerManager.h"
+#include "game/core/save/LocalSettingsManager.h"
 #include "game/core/save/MaintenanceManager.h"
 #include "game/core/save/SaveManager.h"
 #include "game/core/startup/GameManager.h"
@@ -52,9 +53,14 @@ void SaveManager::Load(const backend::GetUserDataResult& stored) {
     const std::string* document = stored.Find(backend::kSaveDataKey);
     // No other device has saved since, so the live record is that one with whatever could not be uploaded. That holds
     // too for a record that was never uploaded, as during the introduction, while the backend still holds none.
-    const bool sameAccount = initialized && loadedAccount == LoginManager::instance->playerMasterId;
+    const bool sameAccount = loadedAccount == LoginManager::instance->playerMasterId;
     const bool unchanged = document ? *document == storedDocument : !storedDocument;
-    if (sameAccount && unchanged) return BeginPlay();
+    if (initialized && sameAccount && unchanged) return BeginPlay();
+    // The screens still show another account's hero, so this one starts on a fresh scene, as after a logout.
+    if (initialized && !sameAccount) {
+        LocalSettingsManager::SavePrefs();
+        return Application::ReloadScene();
+    }
 
     storedDocument.reset();
     std::optional<Player> record = document ? ReadPlayer(*document) : NewRecord();
