@@ -1,8 +1,11 @@
+#include "backend/CloudScript.h"
 #include "base/Files.h"
 #include "game/core/AppSettings.h"
+#include "game/core/account/Errors.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/core/save/LocalSettingsManager.h"
 #include "game/core/save/MaintenanceManager.h"
+#include "game/ui/prompts/InformationPrompt.h"
 #include "play/Scenario.h"
 
 namespace tarnwick {
@@ -181,6 +184,39 @@ TEST_F(Account, ARefusedLoginSaysWhy) {
     Dismiss("Account recovery email sent. Check your email for instructions on changing your password.");
 }
 
+TEST_F(Account, EachBackendRefusalSaysWhatItsCodeMeans) {
+    using enum backend::ErrorCode;
+    const std::pair<backend::ErrorCode, const char*> cases[] = {
+        {InvalidParams, "Invalid input. Please try again. (the details)"},
+        {AccountNotFound, "Could not find account with the given user ID. Please try again."},
+        {InvalidEmailAddress, "Invalid email address. Please try again."},
+        {EmailAddressNotAvailable,
+         "An account is already registered with the given email. Please enter a different email address."},
+        {UsernameNotAvailable, "User ID not available. Please enter a different user ID."},
+        {NameNotAvailable, "User ID not available. Please enter a different user ID."},
+        {AccountAlreadyLinked, "An account is already linked to this Google account."},
+        {LinkedAccountAlreadyClaimed, "An account is already linked to this Google account."},
+        {LinkedIdentifierAlreadyClaimed, "An account is already linked to this Google account."},
+        {InvalidGoogleToken, "Invalid Google Token. If the problem persists, try clearing the game's cache."},
+        {EntityIsAlreadyMember, "You are already a member of this guild!"},
+        {GroupNameNotAvailable, "Guild already exists with this name. Please enter a different name."},
+        {InsufficientFunds, "Error: InsufficientFunds\nIf the problem persists please contact support."},
+        {APIClientRequestRateLimitExceeded, nullptr},
+        {RoleDoesNotExist, nullptr},
+        {ProfileDoesNotExist, nullptr},
+    };
+    UseAndroid("good");
+    Start();
+    for (const auto& [code, message] : cases) {
+        SCOPED_TRACE(static_cast<int>(code));
+        Errors::OnSharedError(backend::MakeError(code, "the details"));
+        Wait(0);
+        if (message) Dismiss(message);
+        EXPECT_FALSE(InformationPrompt::instance->IsOpen());
+    }
+    EXPECT_TRUE(IsPlaying());
+}
+
 TEST_F(Account, ARenameCostsOneChangeInTheSaveThatCarriesIt) {
     StartAsRowan();
     OpenAccountScreen();
@@ -212,6 +248,28 @@ TEST_F(Account, DeletionAsksTwiceAndSavesNothing) {
     Settle();
     EXPECT_EQ(Phone().Stored("SaveData"), std::nullopt);
     EXPECT_TRUE(CanTap("#mainGuestButton"));
+}
+
+TEST_F(Account, AnAccountThatVanishesWhileItIsPlayedGivesWayToAFreshStart) {
+    Give("Gold", 77);
+    Start();
+    OpenAccountScreen();
+    Tap("#mainDeleteAccountButton");
+    Tap("Yes");
+    // The backend deletes the account, but its answer is lost on the way.
+    Phone().FilterReplies(
+        [](const backend::WireRequest& request) { return request.path != backend::ExecuteCloudScriptRequest::kPath; });
+    Dismiss("WARNING: You are about to delete your account. Are you absolutely sure you want to do this?", "Yes");
+    Settle();
+    Phone().FilterReplies({});
+    EXPECT_TRUE(Shows("Delete this account"));
+
+    // The next poll finds the login gone, and the guest's device makes a new account.
+    Wait(kMinute);
+    Settle();
+    EXPECT_FALSE(Shows("Delete this account"));
+    EXPECT_TRUE(CanTap("#confirmChanges"));
+    EXPECT_EQ(Count("Gold"), 0);
 }
 
 TEST_F(Account, GoogleSignInSurvivesItsRefusals) {

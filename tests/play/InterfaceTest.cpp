@@ -32,6 +32,20 @@ TEST_F(Interface, QuestionsWaitTheirTurnWithTheirOwnAnswers) {
     EXPECT_EQ(noted, "ad");
 }
 
+TEST_F(Interface, AWaitingQuestionOpensAtItsTopWhereverThePlayerLeftTheLastOne) {
+    std::string longQuestion;
+    for (int line = 0; line < 40; ++line) longQuestion += "A line of a long question.\n";
+    ConfirmationPrompt::instance->ShowDecision(longQuestion + "First?", {});
+    ConfirmationPrompt::instance->ShowDecision(longQuestion + "Second?", {});
+    Wait(0);
+    Scroll& scroll = *ConfirmationPrompt::instance->object.FindFirst<Scroll>();
+    ASSERT_GT(scroll.MaxPosition(), 0);
+    scroll.SetPosition(scroll.MaxPosition());
+    Tap("Yes");
+    EXPECT_TRUE(ShowsPart("Second?"));
+    EXPECT_EQ(scroll.Position(), 0);
+}
+
 TEST_F(Interface, AnUnpooledMessageReplacesTheOpenOneAndPooledOnesWait) {
     InformationPrompt::instance->ShowMessage("Old", Note("a"), "Okay", true);
     InformationPrompt::instance->ShowMessage("Later");

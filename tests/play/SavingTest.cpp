@@ -261,6 +261,27 @@ TEST_F(Saving, ACycleThatAnotherDeviceFinishedIsNotPaidAgain) {
     EXPECT_FALSE(Shows("Welcome Back!"));
 }
 
+TEST_F(Saving, ANewLoginInTheIntroductionKeepsTheRecordThatCouldNotYetBeSaved) {
+    Launch();
+    Tap("#mainGuestButton");
+    Settle();
+    Tap("#confirmChanges");
+    Tap("Yes");
+    Wait(1);
+    ASSERT_TRUE(Live().createdCharacter);
+    const std::vector<std::string> introduction = Texts();
+
+    // Long enough for the backend to have forgotten the login, which the next poll then renews.
+    Away(45 * kDay);
+    Wait(kMinute);
+    Settle();
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_TRUE(Live().createdCharacter);
+    EXPECT_FALSE(CanTap("#confirmChanges"));
+    EXPECT_EQ(Texts(), introduction);
+    EXPECT_EQ(Phone().Stored("SaveData"), std::nullopt);
+}
+
 TEST_F(Saving, ClosingAPausedAppUploadsNothing) {
     Start();
     Phone().Pause();

@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "backend/Accounts.h"
 #include "backend/UserData.h"
 #include "base/Json.h"
@@ -5,6 +7,7 @@
 #include "game/core/AppSettings.h"
 #include "game/core/EventManager.h"
 #include "game/core/Platform.h"
+#include "game/core/account/LoginManager.h"
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/startup/CloudVariablesManager.h"
 #include "game/core/startup/FeatureManager.h"
@@ -74,6 +77,29 @@ TEST_F(Startup, RecoversFromALineCutAtAnyStep) {
         EXPECT_TRUE(IsPlaying());
         EXPECT_EQ(Count("Gold"), 77);
     }
+}
+
+TEST_F(Startup, ASecondRetryWhileTheStartUpIsUnderWayNeverStrandsThePlayer) {
+    Give("Gold", 77);
+    Start();
+    // The first read of the save gets through, and the next two are lost.
+    std::atomic<int> saveReads = 0;
+    Phone().FilterNetwork([&](const backend::WireRequest& request) {
+        if (request.path != backend::GetUserDataRequest::kPath) return true;
+        const int read = ++saveReads;
+        return read == 1 || read > 3;
+    });
+    Phone().SlowReplies(10);
+    Phone().Restart(0);
+    while (saveReads == 0) Wait(0.1);
+    // The retry of a message that waited behind the one that began this run, while its read of the save is on its way.
+    LoginManager::instance->Initialize();
+    for (double waited = 0; waited < kMinute && !IsPlaying(); waited += 0.1) {
+        if (Phone().Hand().CanTap("Retry")) Tap("Retry");
+        Wait(0.1);
+    }
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_EQ(Count("Gold"), 77);
 }
 
 TEST_F(Startup, ALineCutAtTheLoginLeadsToTheLoginScreen) {

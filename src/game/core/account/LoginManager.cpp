@@ -1,5 +1,7 @@
 #include "game/core/account/LoginManager.h"
 
+#include <type_traits>
+
 #include "base/Strings.h"
 #include "engine/scene/Runtime.h"
 #include "game/core/Platform.h"
@@ -30,6 +32,9 @@ void LoginManager::Start() {
 }
 
 void LoginManager::Initialize() {
+    ++startupRun;
+    // A login of an earlier run may still be on its way; its answer no longer counts.
+    loggingIn = false;
     SaveManager::instance->BeginLoading();
     LoadingScreen::instance->SetProgress(20, "Logging in...");
     switch (AppSettings::GetLoggedInStatus()) {
@@ -51,18 +56,20 @@ void LoginManager::RenewLogin() {
 template <class Request>
 void LoginManager::SendLogin(const Request& request, Status kind, Action onAccepted) {
     if (std::exchange(loggingIn, true)) return;
-    const auto onSuccess = [this, kind, onAccepted](const backend::LoginResult& result) {
+    std::string googleCode;
+    if constexpr (std::is_same_v<Request, backend::LoginWithGoogleAccountRequest>) googleCode = request.ServerAuthCode;
+    const auto onSuccess = [this, kind, onAccepted, googleCode](const backend::LoginResult& result) {
         Printer::Print("Successfully logged in.");
         loggingIn = false;
-        holdsGoogleLogin = kind == Status::GOOGLE;
+        googleServerAuthCode = googleCode;
         playerMasterId = result.PlayFabId;
         playerTitleId = result.EntityToken.Entity.Id;
         AppSettings::SetLoggedInStatus(kind);
         if (onAccepted) onAccepted();
         OnLoginSuccess();
     };
-    Backend().Send(request, Bind(onSuccess),
-                   Bind([this, kind](const backend::Error& error) { OnLoginRefused(kind, error); }));
+    Backend().Send(request, WithinStartup(Bind(onSuccess)),
+                   WithinStartup(Bind([this, kind](const backend::Error& error) { OnLoginRefused(kind, error); })));
 }
 
 void LoginManager::LoginAsGuest() {
@@ -78,7 +85,7 @@ void LoginManager::LoginWithPlayFab(const std::string& username, const std::stri
 
 void LoginManager::LoginWithGoogle() {
     InitializeGoogle();
-    ThisDevice().signIn.Authenticate(Bind(&LoginManager::OnGoogleSignIn));
+    ThisDevice().signIn.Authenticate(WithinStartup(Bind(&LoginManager::OnGoogleSignIn)));
 }
 
 void LoginManager::InitializeGoogle() {
@@ -87,7 +94,7 @@ void LoginManager::InitializeGoogle() {
 
 void LoginManager::OnGoogleSignIn(bool accepted) {
     if (!accepted) return ForgetLoginKind();
-    if (holdsGoogleLogin && Backend().IsLoggedIn()) {
+    if (!googleServerAuthCode.empty() && Backend().IsLoggedIn()) {
         AppSettings::SetLoggedInStatus(Status::GOOGLE);
         return OnLoginSuccess();
     }
@@ -109,12 +116,13 @@ void LoginManager::ForgetLoginKind() {
 void LoginManager::OnLoginSuccess() {
     LoadingScreen::instance->SetProgress(40, "Fetching Account Data...");
     LoginScreen::instance->ShowScreen(false);
-    Backend().Send(backend::GetAccountInfoRequest{playerMasterId}, Bind(&LoginManager::OnAccountInfo),
-                   Bind(Errors::OnStartupError));
+    Backend().Send(backend::GetAccountInfoRequest{playerMasterId}, WithinStartup(Bind(&LoginManager::OnAccountInfo)),
+                   WithinStartup(Errors::OnStartupError));
 }
 
 void LoginManager::OnAccountInfo(const backend::GetAccountInfoResult& result) {
-    accountInfo = result.AccountInfo;
+    accountInfoResult = result;
+    const backend::UserAccountInfo& accountInfo = result.AccountInfo;
     if (accountInfo.PrivateInfo.Email) AppSettings::playerEmail = *accountInfo.PrivateInfo.Email;
     switch (AppSettings::GetLoggedInStatus()) {
         case Status::GUEST: AppSettings::playerUserId = "Player"; break;

@@ -33,6 +33,15 @@ public:
     void ChangeEmail(bool notify);
     void SendAccountRecoveryEmail(const std::string& email, bool notify);
 
+    // Wraps the reply of a start-up step, so that it is dropped once a newer run of the start-up has begun: two runs,
+    // begun by two retries, would otherwise interleave, and the end of one would leave the other without a way on.
+    template <class Handler>
+    static auto WithinStartup(Handler handler) {
+        return [run = instance->startupRun, handler = std::move(handler)](const auto&... reply) {
+            if (instance && instance->startupRun == run) handler(reply...);
+        };
+    }
+
     // Names the player in requests.
     std::string playerMasterId;
     // Names the player in groups.
@@ -51,10 +60,14 @@ private:
     void OnAccountInfo(const backend::GetAccountInfoResult& result);
     std::string FirstDisplayName() const;
 
-    backend::UserAccountInfo accountInfo;
+    // The last account info; its display name names a record that has just been loaded.
+    backend::GetAccountInfoResult accountInfoResult;
     bool loggingIn = false;
-    // The backend's open login was made through Google, whose authorisation codes serve only once.
-    bool holdsGoogleLogin = false;
+    // Counts the runs of the start-up.
+    int startupRun = 0;
+    // The code of the backend's open login when that was made through Google; empty otherwise. A code serves only
+    // once, so it is kept only once the backend has taken it, and a later sign-in of this scene reuses that login.
+    std::string googleServerAuthCode;
 };
 
 }  // namespace tarnwick

@@ -22,8 +22,9 @@ void SaveAndNotify(bool notify, const char* message) {
 void LoginManager::AlignRecordWithAccount() {
     Player& player = PlayerManager::instance->player;
     const bool lacksEmail = AppSettings::GetLoggedInStatus() == Status::PLAYFAB && player.email.empty();
-    if (player.createdCharacter && !player.username.empty() && !lacksEmail && accountInfo.TitleInfo.DisplayName) {
-        player.username = *accountInfo.TitleInfo.DisplayName;
+    const std::optional<std::string>& displayName = accountInfoResult.AccountInfo.TitleInfo.DisplayName;
+    if (player.createdCharacter && !player.username.empty() && !lacksEmail && displayName) {
+        player.username = *displayName;
     } else {
         ChangeUsername(FirstDisplayName(), false);
     }
@@ -32,7 +33,8 @@ void LoginManager::AlignRecordWithAccount() {
 
 std::string LoginManager::FirstDisplayName() const {
     if (const std::string& typed = LoginScreen::instance->NewAccountName(); !typed.empty()) return typed;
-    if (accountInfo.TitleInfo.DisplayName) return *accountInfo.TitleInfo.DisplayName;
+    const std::optional<std::string>& displayName = accountInfoResult.AccountInfo.TitleInfo.DisplayName;
+    if (displayName) return *displayName;
     return AppSettings::GetLoggedInStatus() == Status::GOOGLE ? ThisDevice().signIn.GetUserName() : "Player";
 }
 

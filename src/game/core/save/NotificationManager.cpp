@@ -38,7 +38,7 @@ void Remind(const char* title, const char* text, double seconds) {
 REGISTER_COMPONENT(NotificationManager);
 
 void NotificationManager::SendNotifications() {
-    ThisDevice().notifications.CancelAll();
+    CancelNotifications();
     if (!SaveManager::instance->initialized || !AppSettings::notificationsEnabled) return;
 
     const PlayerManager& players = *PlayerManager::instance;
@@ -49,9 +49,12 @@ void NotificationManager::SendNotifications() {
     Remind("It's A New Day", "You have new challenges and free spins to claim!", UntilNewDay());
 }
 
+void NotificationManager::CancelNotifications() { ThisDevice().notifications.CancelAll(); }
+
+// A running game needs no reminders.
 void NotificationManager::Start() {
     ThisDevice().notifications.RegisterChannel({kChannelId, "Tarnwick", "Tarnwick Notifications"});
-    ThisDevice().notifications.CancelAll();
+    CancelNotifications();
 }
 
 }  // namespace tarnwick

@@ -8,6 +8,7 @@ namespace tarnwick {
 class NotificationManager : public Component {
 public:
     static void SendNotifications();
+    static void CancelNotifications();
 
 private:
     void Start() override;

@@ -14,9 +14,6 @@
 namespace tarnwick {
 namespace {
 
-constexpr double kNewsRefreshTime = 60;
-constexpr double kInventoryRefreshTime = 60;
-
 // A repeating call needs an interval above zero, whatever the remote values say.
 double SaveInterval() { return std::max(1, CloudVariablesManager::instance->cloudVariables.playerDataSaveTime); }
 
@@ -46,8 +43,8 @@ void SaveManager::StartTimers() {
     loading = false;
     CancelInvoke();
     InvokeRepeating([this] { InitiateDataSave(true, false); }, SaveInterval(), SaveInterval());
-    InvokeRepeating(&SaveManager::GetNews, 0, kNewsRefreshTime);
-    InvokeRepeating(&SaveManager::GetInventory, 0, kInventoryRefreshTime);
+    InvokeRepeating(&SaveManager::GetNews, 0, newsRefreshTime);
+    InvokeRepeating(&SaveManager::GetInventory, 0, inventoryRefreshTime);
 }
 
 void SaveManager::SaveUser(bool quit) {

@@ -14,7 +14,10 @@ namespace tarnwick {
 class SaveManager : public Component, public Single<SaveManager> {
 public:
     // For this many seconds after its last save, a record that is marked online counts as still being played.
-    static constexpr double kInactiveTime = 60;
+    static constexpr double inactiveTime = 60;
+    // Seconds between two reads of the mail and of the backend's currencies.
+    static constexpr double newsRefreshTime = 60;
+    static constexpr double inventoryRefreshTime = 60;
 
     // Uploading (SaveManager.cpp)
     // The one way to save. An unforced save uploads only when the last one is a full interval ago; with `quit` the app
@@ -67,8 +70,8 @@ private:
     bool loading = true;
     // The last document that the backend is known to have held, and that the live record was played on from.
     std::optional<std::string> storedDocument;
-    // The account that the live record was loaded for.
-    std::string playedAccount;
+    // Whose record is live.
+    std::string loadedAccount;
 };
 
 }  // namespace tarnwick

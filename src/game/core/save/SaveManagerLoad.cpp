@@ -3,6 +3,7 @@
 #include "game/core/account/Errors.h"
 #include "game/core/account/LoginManager.h"
 #include "game/core/player/PlayerManager.h"
+#include "game/core/save/LocalSettingsManager.h"
 #include "game/core/save/MaintenanceManager.h"
 #include "game/core/save/SaveManager.h"
 #include "game/core/startup/GameManager.h"
@@ -28,7 +29,7 @@ bool IsThisDevice(const std::string& deviceId) {
 
 bool IsPlayedElsewhere(const Player& record) {
     const double sinceSave = GameManager::instance->GetUtcNow() - GameManager::Parse(record.saveTime);
-    return record.online && sinceSave < SaveManager::kInactiveTime && !IsThisDevice(record.deviceId);
+    return record.online && sinceSave < SaveManager::inactiveTime && !IsThisDevice(record.deviceId);
 }
 
 void QuitOverUnreadableSave() {
@@ -43,19 +44,22 @@ void SaveManager::Initialize() {
 }
 
 void SaveManager::GetPlayerSave() {
-    Backend().Send(backend::GetUserDataRequest{LoginManager::instance->playerMasterId}, Bind(&SaveManager::Load),
-                   Bind(Errors::OnStartupError));
+    Backend().Send(backend::GetUserDataRequest{LoginManager::instance->playerMasterId},
+                   LoginManager::WithinStartup(Bind(&SaveManager::Load)),
+                   LoginManager::WithinStartup(Errors::OnStartupError));
 }
 
 void SaveManager::Load(const backend::GetUserDataResult& stored) {
     const std::string* document = stored.Find(backend::kSaveDataKey);
-    // No other device has saved since, so the live record is that one with whatever could not be uploaded.
-    if (document && *document == storedDocument) return BeginPlay();
-    // Nothing is uploaded during the introduction, so a new login in the middle of it finds nothing stored, and the
-    // live record is the only one there is.
-    const bool introductionUnderWay = initialized && !PlayerManager::instance->player.introductionFinished;
-    if (!document && introductionUnderWay && playedAccount == LoginManager::instance->playerMasterId) {
-        return BeginPlay();
+    // No other device has saved since, so the live record is that one with whatever could not be uploaded. That holds
+    // too for a record that was never uploaded, as during the introduction, while the backend still holds none.
+    const bool sameAccount = loadedAccount == LoginManager::instance->playerMasterId;
+    const bool unchanged = document ? *document == storedDocument : !storedDocument;
+    if (initialized && sameAccount && unchanged) return BeginPlay();
+    // The screens still show another account's hero, so this one starts on a fresh scene, as after a logout.
+    if (initialized && !sameAccount) {
+        LocalSettingsManager::SavePrefs();
+        return Application::ReloadScene();
     }
 
     storedDocument.reset();
@@ -73,12 +77,12 @@ void SaveManager::Load(const backend::GetUserDataResult& stored) {
         return;
     }
     if (document) storedDocument = *document;
-    playedAccount = LoginManager::instance->playerMasterId;
     BeginPlay();
 }
 
 void SaveManager::BeginPlay() {
     Player& player = PlayerManager::instance->player;
+    loadedAccount = LoginManager::instance->playerMasterId;
     GetBackup();
     player.online = true;
     // The backup goes out before any save has stamped the record, and an older one holds the guest's login here.

@@ -74,7 +74,7 @@ void SaveManager::ConsumeCurrencies(std::map<std::string, int> balances) {
                               begun](const backend::ExecuteCloudScriptResult&) {
             Receive(code, balance);
             // A pause in the middle of the move must not leave the record without what the backend has given up.
-            const bool stillCurrent = !away || Time::DeviceUtcNow() - begun < kInactiveTime;
+            const bool stillCurrent = !away || Time::DeviceUtcNow() - begun < inactiveTime;
             if (--*outstanding == 0 && !loading && stillCurrent) SaveUser(false);
         };
         Backend().Send(BringToZero(code, balance), Bind(onMoved), Bind(Errors::OnSharedError));

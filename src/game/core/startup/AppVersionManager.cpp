@@ -2,6 +2,7 @@
 
 #include "game/core/Platform.h"
 #include "game/core/account/Errors.h"
+#include "game/core/account/LoginManager.h"
 #include "game/core/startup/CloudVariablesManager.h"
 #include "game/core/startup/FeatureManager.h"
 #include "game/core/startup/GameManager.h"
@@ -10,8 +11,6 @@
 
 namespace tarnwick {
 namespace {
-
-constexpr double kFetchTitleDataTime = 60;
 
 void ReplaceCloudVariables(const std::string& text) {
     try {
@@ -27,8 +26,9 @@ REGISTER_COMPONENT(AppVersionManager);
 
 void AppVersionManager::Initialize() {
     LoadingScreen::instance->SetProgress(60, "Fetching Game Data...");
-    Backend().Send(backend::GetTitleDataRequest{}, Bind(&AppVersionManager::OnFirstTitleData),
-                   Bind(Errors::OnStartupError));
+    Backend().Send(backend::GetTitleDataRequest{},
+                   LoginManager::WithinStartup(Bind(&AppVersionManager::OnFirstTitleData)),
+                   LoginManager::WithinStartup(Errors::OnStartupError));
 }
 
 void AppVersionManager::RefuseOldBuild() {
@@ -43,7 +43,7 @@ void AppVersionManager::OnFirstTitleData(const backend::GetTitleDataResult& resu
     if (!TakeTitleData(result)) return;
     CheckForUpdate();
     CancelInvoke();
-    InvokeRepeating(&AppVersionManager::FetchTitleData, kFetchTitleDataTime, kFetchTitleDataTime);
+    InvokeRepeating(&AppVersionManager::FetchTitleData, fetchTitleDataTime, fetchTitleDataTime);
 }
 
 bool AppVersionManager::TakeTitleData(const backend::GetTitleDataResult& result) {

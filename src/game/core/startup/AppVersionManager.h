@@ -12,6 +12,9 @@ public:
     void Initialize();
     static void RefuseOldBuild();
 
+    // Seconds between two reads of the remote values.
+    static constexpr double fetchTitleDataTime = 60;
+
 private:
     void FetchTitleData();
     void OnFirstTitleData(const backend::GetTitleDataResult& result);

@@ -2,6 +2,7 @@
 
 #include "game/core/Platform.h"
 #include "game/core/account/Errors.h"
+#include "game/core/account/LoginManager.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/core/startup/AppVersionManager.h"
 #include "game/core/startup/GameManager.h"
@@ -18,18 +19,18 @@ constexpr double kReviewLevel = 10;
 
 REGISTER_COMPONENT(FeatureManager);
 
-void FeatureManager::StartCheckForUpdate(bool required) {
+void FeatureManager::StartCheckForUpdate(bool immediate) {
     Printer::Print("Starting update check...");
-    ThisDevice().updates.Query(
-        Bind([this, required](device::UpdateAvailability availability) { OnUpdateInfo(availability, required); }));
+    ThisDevice().updates.Query(LoginManager::WithinStartup(
+        Bind([this, immediate](device::UpdateAvailability availability) { OnUpdateInfo(availability, immediate); })));
 }
 
-void FeatureManager::OnUpdateInfo(device::UpdateAvailability availability, bool required) {
+void FeatureManager::OnUpdateInfo(device::UpdateAvailability availability, bool immediate) {
     if (availability == device::UpdateAvailability::QueryFailed) return Errors::OfferRestart();
 
     device::Updates& updates = ThisDevice().updates;
     const bool available = availability == device::UpdateAvailability::Available;
-    if (required) {
+    if (immediate) {
         available ? updates.StartImmediate(Bind(Errors::OfferRestart)) : AppVersionManager::RefuseOldBuild();
         return;
     }

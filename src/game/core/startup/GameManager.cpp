@@ -71,7 +71,7 @@ void GameManager::ContinuePlay() {
     if (paused || !std::exchange(saves.away, false) || saves.IsLoading()) return;
 
     Player& player = PlayerManager::instance->player;
-    const bool anotherDeviceMayHavePlayed = GetUtcNow() - Parse(player.saveTime) > SaveManager::kInactiveTime;
+    const bool anotherDeviceMayHavePlayed = GetUtcNow() - Parse(player.saveTime) > SaveManager::inactiveTime;
     // The load starts the player then. Starting it here too would report gains of a record that may be replaced. A
     // login that the backend has forgotten meanwhile is renewed on the way, also during the introduction.
     if (anotherDeviceMayHavePlayed) return LoginManager::instance->Initialize();

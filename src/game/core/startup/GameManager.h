@@ -24,6 +24,11 @@ public:
     // The start-up step that fetches the time, and goes on to load the record.
     void Initialize();
 
+    // Seconds between two fetches of the time, and the largest age of a fetch that a read of the clock accepts.
+    static constexpr double serverTimeUpdate = 60;
+    // A device clock farther than this from the last fetch has been moved, or has slept, and is not believed.
+    static constexpr double alteredTimeThreshold = 120;
+
     const backend::CloudScriptRevisionOption cloudScriptRevision = backend::CloudScriptRevisionOption::Live;
     const double maxSkillLevel;
     const double maxSkillExperience;

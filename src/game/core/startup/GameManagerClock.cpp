@@ -4,23 +4,17 @@
 #include "engine/scene/Runtime.h"
 #include "game/core/Platform.h"
 #include "game/core/account/Errors.h"
+#include "game/core/account/LoginManager.h"
 #include "game/core/save/SaveManager.h"
 #include "game/core/startup/GameManager.h"
 #include "game/core/startup/LoadingScreen.h"
 #include "game/ui/feedback/Printer.h"
 
 namespace tarnwick {
-namespace {
-
-constexpr double kServerTimeUpdate = 60;
-// A device clock farther than this from the last fetch has been moved, or has slept, and is not believed.
-constexpr double kAlteredTimeThreshold = 120;
-
-}  // namespace
 
 DateTime GameManager::GetUtcNow() {
     const double sinceCheck = Time::DeviceUtcNow() - timeChecked;
-    if (!checkingTime && (sinceCheck < 0 || sinceCheck > kServerTimeUpdate)) ForceTimeRefresh();
+    if (!checkingTime && (sinceCheck < 0 || sinceCheck > serverTimeUpdate)) ForceTimeRefresh();
     return GetServerTime(sinceCheck).WholeSeconds();
 }
 
@@ -34,18 +28,17 @@ bool GameManager::DatesInSameWeek(DateTime first, DateTime second) {
 
 void GameManager::Initialize() {
     LoadingScreen::instance->SetProgress(80, "Fetching Server Data...");
-    GetTime(
-        [] {
-            SaveManager::instance->Initialize();
-            LoadingScreen::instance->SetProgress(LoadingScreen::kFull, LoadingScreen::kLoadingText);
-        },
-        Errors::OnStartupError);
+    GetTime(LoginManager::WithinStartup([] {
+                SaveManager::instance->Initialize();
+                LoadingScreen::instance->SetProgress(LoadingScreen::kFull, LoadingScreen::kLoadingText);
+            }),
+            LoginManager::WithinStartup(Errors::OnStartupError));
     CancelInvoke();
-    InvokeRepeating(&GameManager::ForceTimeRefresh, kServerTimeUpdate, kServerTimeUpdate);
+    InvokeRepeating(&GameManager::ForceTimeRefresh, serverTimeUpdate, serverTimeUpdate);
 }
 
 DateTime GameManager::GetServerTime(double sinceCheck) const {
-    return std::abs(sinceCheck) <= kAlteredTimeThreshold ? time.AddSeconds(sinceCheck) : time;
+    return std::abs(sinceCheck) <= alteredTimeThreshold ? time.AddSeconds(sinceCheck) : time;
 }
 
 // A step that waits for the time always sends its own request, so a refresh under way cannot leave it without a reply.

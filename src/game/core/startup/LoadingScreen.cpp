@@ -45,13 +45,18 @@ void LoadingScreen::ShowScreen(bool state) {
 }
 
 void LoadingScreen::RandomizeScreen() {
-    const Item& item = *Random::Pick(ItemDatabase::instance->itemList);
+    const Item& item = GetRandomItem();
     itemIcon.SetSprite(item.sprite);
     itemIcon.SetColor(item.color);
     background.SetBackground(item.skill == SkillsList::Skills::None ? Color::Black()
                                                                     : SkillsList::GetColor(item.skill));
-    tipText.SetText("Tip: " + Random::Pick(tips));
+    tipText.SetText("Tip: " + GetRandomTip());
 }
+
+const Item& LoadingScreen::GetRandomItem() { return *Random::Pick(ItemDatabase::instance->itemList); }
+
+// The draw comes from the run's own seed, so that a run repeats exactly.
+const std::string& LoadingScreen::GetRandomTip() const { return Random::Pick(tips); }
 
 Routine LoadingScreen::WaitForFrames(int frames) {
     for (int frame = 0; frame < frames; ++frame) co_await EndOfFrame();

@@ -9,6 +9,8 @@
 
 namespace tarnwick {
 
+struct Item;
+
 // The overlay behind which the game starts and resumes. Game time stands still while it shows.
 class LoadingScreen : public Component, public Single<LoadingScreen> {
 public:
@@ -27,6 +29,8 @@ private:
     void Awake() override;
     void ShowScreen(bool state);
     void RandomizeScreen();
+    static const Item& GetRandomItem();
+    const std::string& GetRandomTip() const;
     // Hides the overlay after them, unless a new step has begun.
     Routine WaitForFrames(int frames);
 

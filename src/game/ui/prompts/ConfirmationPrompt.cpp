@@ -27,6 +27,8 @@ void ConfirmationPrompt::Show(Question question) {
     }
     shown = std::move(question);
     messageText.SetText(shown.message);
+    // A long question that the player scrolled must not leave the next one half-way down.
+    messageScroll.ScrollToTop();
     yesButton.SetInteractable(shown.yesActive);
     object.SetActive(true);
     if (shown.playSound) SoundManager::instance->PlayButtonSound();

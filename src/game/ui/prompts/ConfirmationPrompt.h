@@ -32,6 +32,7 @@ private:
     void Answer(Action method);
 
     Text& messageText = Widget<Text>("messageText");
+    Scroll& messageScroll = Widget<Scroll>();
     Button& yesButton = Widget<Button>("yesButton");
     Button& noButton = Widget<Button>("noButton");
 
