@@ -129,7 +129,9 @@ TEST_F(Tutorial, SurvivesAPauseADialogAndLeavingTheFight) {
     ExpectFreeToPlay();
 }
 
-TEST_F(Tutorial, BeginsOnTheSkillsWhateverWasOpenBefore) {
+// The reply to a deletion is lost, so the game plays on until the backend no longer knows the login, and the device then
+// makes a new guest, who starts from the beginning.
+TEST_F(Tutorial, LeadsTheGuestThatReplacesAVanishedAccount) {
     options.framesPerSecond = 20;
     Start();
     Tap("#inventoryTab");
@@ -144,8 +146,6 @@ TEST_F(Tutorial, BeginsOnTheSkillsWhateverWasOpenBefore) {
     Phone().FilterReplies({});
     Wait(kMinute);
     Settle();
-    Tap("#mainCloseMainScreenButton");
-    Tap("#settingsScreen/closeButton");
     Tap("#confirmChanges");
     Tap("Yes");
     Wait(3);
