@@ -14,6 +14,7 @@
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/content/PetDatabase.h"
 #include "game/core/content/Talent.h"
+#include "game/core/content/Tool.h"
 
 #include "game/core/player/PlayerManager.h"
 #include "game/progression/tutorial/TutorialManager.h"
@@ -47,6 +48,7 @@ protected:
     }
     void PlayTutorial() {
         Launch();
+        started = Phone().GetHost().WorldNow();
         Tap("Play as Guest");
         Settle();
         Wait(2);
@@ -84,12 +86,13 @@ protected:
         for (const auto& control : Phone().Hand().Controls()) each(control.path, control.text);
     }
 
-    // What an attentive player does on a skill's pane: opens what is on offer, switches on its collectors and spends
-    // some gold on the tool. The nodes without a collector are started all at once from the skill menu.
+    // What an attentive player does on a skill's pane: opens what is on offer and switches on its collectors. The
+    // nodes without a collector are started all at once from the skill menu.
     void AttendPane() {
         ForControls([&](const std::string& path, const std::string& text) {
             if (text != "Tap to unlock!") return;
             TryTap("#" + path);
+            Note();
             Acknowledge();
         });
         ForControls([&](const std::string& path, const std::string&) {
@@ -99,12 +102,9 @@ protected:
             const std::string key = PlayerManager::ItemKey(Id(node.substr(node.rfind('/') + 1)));
             if (std::ranges::find(Live().activeAutos, key) != Live().activeAutos.end()) return;
             TryTap("#" + path);
+            Note();
             Acknowledge();
         });
-        TryTap("#showPurchasesButton");
-        TryTap("+10");
-        for (int i = 0; i < 3 && TryTap("Upgrade"); ++i) {
-        }
     }
     // Opens the skill's pane, from wherever the player is.
     void ShowSkill(const std::string& skill) {
@@ -120,6 +120,22 @@ protected:
         }
         if (!CanTap("#startAllButton")) TryTap("#skillMenuButton");
         TryTap("#startAllButton");
+        UpgradeTools();
+    }
+    // Spends the gold on tools a level at a time, always on the tool of the skill that lags furthest behind: its next
+    // levels cost the least experience, and its collectors come within reach in turn.
+    void UpgradeTools() {
+        PlayerManager& hero = *PlayerManager::instance;
+        for (int bought = 0; bought < 100; ++bought) {
+            const Tool* lowest = nullptr;
+            for (const Tool* tool : ItemDatabase::instance->toolList) {
+                if (!lowest || hero.GetLevel(tool->skill) < hero.GetLevel(lowest->skill)) lowest = tool;
+            }
+            if (!lowest) return;
+            const double level = hero.GetToolLevel(*lowest);
+            ShowSkill(SkillsList::GetName(lowest->skill));
+            if (!TryTap("Upgrade") || hero.GetToolLevel(*lowest) <= level) return;
+        }
     }
     // Sells what piles up, keeping some of everything, and then what the armory holds beyond one of each.
     void SellSurplus() {
@@ -137,6 +153,7 @@ protected:
     void WearBest() {
         if (!OpenTab("#armoryTab")) return;
         using Styles = CombatStyles::Styles;
+        bool equipped = false;
         for (const auto& [line, style] : {std::pair("Melee Weapon", Styles::Melee),
                                           {"Range Weapon", Styles::Range},
                                           {"Magic Weapon", Styles::Magic}}) {
@@ -149,10 +166,15 @@ protected:
             const Item* held = ItemDatabase::instance->GetItemByName(best);
             const Item* worn = PlayerManager::instance->GetWeapon(style);
             if (!held || (worn && held->GetAttackStat() <= worn->GetAttackStat())) continue;
-            if (TryTap("#" + std::string(line) + "/tileArea/" + best) && TryTap("Equip")) TryTap("Yes");
+            if (TryTap("#" + std::string(line) + "/tileArea/" + best) && TryTap("Equip")) {
+                TryTap("Yes");
+                equipped = true;
+            }
             Acknowledge();
             TryTap("#cardExitButton");
         }
+        // And looks at the hero holding it.
+        if (equipped && OpenTab("#heroTab")) Note();
         TryTap("#skillMenuButton");
     }
 
@@ -275,6 +297,7 @@ protected:
             TryTap("Yes");
             Wait(2.1);
         }
+        Note();
         TryTap("Claim");
         Acknowledge();
     }
@@ -290,7 +313,9 @@ protected:
 
     // Brings home the pets whose missions are over.
     void ClaimMissions() {
-        if (OpenTab("#missionsTab") && TryTap("Claim All")) Acknowledge();
+        if (!OpenTab("#missionsTab") || !TryTap("Claim All")) return;
+        Note();
+        Acknowledge();
     }
     // Sends pets on missions before the player goes away. The pet at the hero's side cannot go, so one who has no
     // other pet calls it back first: it would only sit idle, and it is summoned again for the next fight.
@@ -319,6 +344,7 @@ protected:
             if (Count(std::string(pet) + " Medal") < 10) continue;
             if (OpenTab("#heroTab") && TryTap("#petCollectionOpenButton") && TryTap(std::string("#") + pet)) {
                 TryTap("Summon");
+                Note();
                 Acknowledge();
                 TryTap("#petMenu/closeButton");
             }
@@ -359,6 +385,7 @@ protected:
             }
             if (TryTap("Unlock")) {
                 if (TryTap("#upgradeEnchantButton")) TryTap("Yes");
+                Note();
                 Acknowledge();
                 TryTap("#enchantUpgradeMenu/closeButton");
             }
@@ -370,6 +397,7 @@ protected:
                                          {"#MagicWeapon/enchantButton", Slot::MagicWeapon}}) {
             if (PlayerManager::instance->GetAppliedEnchant(type) || !TryTap(slot)) continue;
             if (TryTap("Apply")) TryTap("Yes");
+            Note();
             Acknowledge();
             TryTap("#closeButton");
         }
@@ -380,6 +408,7 @@ protected:
         if (hero.prestiges >= 2 || (hero.prestiges == 1 && hero.totalLevel < hero.highestTotalLevel)) return;
         if (!TryTap("#prestigeButton")) return;
         if (TryTap("#singleButton") && TryTap("Yes")) Wait(4.5);
+        Note();
         Acknowledge();
         TryTap("#closeButton");
     }
@@ -393,6 +422,7 @@ protected:
             TryTap("Yes");
             Settle();
         }
+        Note();
         Acknowledge();
     }
 
@@ -413,6 +443,7 @@ protected:
     bool Reached(const std::string& name) const {
         return std::ranges::any_of(milestones, [&](const Milestone& milestone) { return milestone.name == name; });
     }
+    // Called where a milestone may just have been reached, so that its shot shows the screen where it happened.
     void Note() {
         const Player& hero = Live();
         Reach("tutorial finished", hero.introductionFinished);
@@ -469,7 +500,7 @@ constexpr const char* kMilestones[] = {"tutorial finished",   "a node automated"
 TEST_F(Journey, FromANewAccountToEveryMilestoneByTapsAndAbsencesAlone) {
     options.framesPerSecond = 10;
     PlayTutorial();
-    started = Phone().GetHost().WorldNow();
+    Note();
     Settle();
     const auto done = [&] { return std::ranges::all_of(kMilestones, [&](const char* name) { return Reached(name); }); };
     for (int visit = 0; Elapsed() < 3 * kDay && !done(); ++visit) {
