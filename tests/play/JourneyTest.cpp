@@ -288,9 +288,16 @@ protected:
         if (!TryTap("#" + stage + "/startButton")) return;
         TryTap("Enter Anyway");
         Wait(2.1);
+        // The abilities of the enchants worn are used once the style of the fight is chosen.
+        bool abilitiesUsed = false;
         for (double fought = 0; fought < giveUpAfter && !CanTap("Claim"); fought += 0.2) {
             PickStyle();
             TryTap("#attackButton");
+            if (!abilitiesUsed && fought >= 1) {
+                abilitiesUsed = true;
+                for (const char* ability : {"#meleeAbilityButton", "#rangeAbilityButton", "#magicAbilityButton"})
+                    TryTap(ability);
+            }
             Wait(0.2);
         }
         if (!CanTap("Claim") && TryTap("Leave")) {
@@ -344,9 +351,10 @@ protected:
             if (Count(std::string(pet) + " Medal") < 10) continue;
             if (OpenTab("#heroTab") && TryTap("#petCollectionOpenButton") && TryTap(std::string("#") + pet)) {
                 TryTap("Summon");
-                Note();
                 Acknowledge();
                 TryTap("#petMenu/closeButton");
+                // The hero's screen shows the pet at its side.
+                Note();
             }
             return;
         }
