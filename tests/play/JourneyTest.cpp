@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -448,6 +449,12 @@ protected:
             Phone().Shot(fmt::format("{}/{:02}-{}.png", folder, milestones.size(), name));
         }
     }
+    double ReachedAt(const std::string& name) const {
+        for (const Milestone& milestone : milestones) {
+            if (milestone.name == name) return milestone.seconds;
+        }
+        return std::numeric_limits<double>::infinity();
+    }
     bool Reached(const std::string& name) const {
         return std::ranges::any_of(milestones, [&](const Milestone& milestone) { return milestone.name == name; });
     }
@@ -504,7 +511,7 @@ constexpr const char* kMilestones[] = {"tutorial finished",   "a node automated"
                                        "second prestige",     "a pet summoned",     "a mission claimed",
                                        "an enchant unlocked", "an enchant applied", "a guild founded"};
 
-// Slow for a scenario: some seconds, for about three days of simulated play.
+// Slow for a scenario: some seconds, for up to three days of simulated play.
 TEST_F(Journey, FromANewAccountToEveryMilestoneByTapsAndAbsencesAlone) {
     options.framesPerSecond = 10;
     PlayTutorial();
@@ -540,6 +547,8 @@ TEST_F(Journey, FromANewAccountToEveryMilestoneByTapsAndAbsencesAlone) {
     }
     PrintMilestones();
     for (const char* milestone : kMilestones) EXPECT_TRUE(Reached(milestone)) << milestone;
+    // The first boss is meant to fall within two days of play.
+    EXPECT_LT(ReachedAt("a boss won"), 2 * kDay);
 }
 
 }  // namespace
