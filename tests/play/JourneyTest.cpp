@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -13,15 +14,28 @@
 #include "game/core/content/Formulas.h"
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/content/PetDatabase.h"
+#include "game/core/content/Talent.h"
+#include "game/core/content/Tool.h"
 
 #include "game/core/player/PlayerManager.h"
 #include "game/progression/tutorial/TutorialManager.h"
 #include "game/ui/feedback/Durations.h"
+#include "game/ui/windows/MainWindow.h"
 #include "play/Scenario.h"
 #include "play/TutorialTaps.h"
 
 namespace tarnwick {
 namespace {
+
+// Indexed by the style.
+constexpr const char* kDamageTalents[] = {"", Talent::MeleeDamage, Talent::RangeDamage, Talent::MagicDamage};
+
+std::string TalentName(const std::string& id) {
+    for (const Talent* talent : ItemDatabase::instance->talentList) {
+        if (talent->id == id) return talent->name;
+    }
+    return "";
+}
 
 class Journey : public Scenario {
 protected:
@@ -35,6 +49,7 @@ protected:
     }
     void PlayTutorial() {
         Launch();
+        started = Phone().GetHost().WorldNow();
         Tap("Play as Guest");
         Settle();
         Wait(2);
@@ -51,12 +66,19 @@ protected:
             if (TutorialManager::instance->CurrentStep() == step) Wait(0.3);
         }
     }
+    // A tab's button closes its pane when it is open already, so the open one is closed first.
+    bool OpenTab(const std::string& tab) {
+        if (MainWindow::instance->OpenPane() != MainWindow::kNone) TryTap("#skillMenuButton");
+        return TryTap(tab);
+    }
     static bool EndsWith(const std::string& text, const std::string& end) {
         return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
     }
-    // Messages and cards that only need acknowledging.
+    // Messages and cards that only need acknowledging. A question left open is declined.
     void Acknowledge() {
-        for (int i = 0; i < 10 && (TryTap("#cardExitButton") || TryTap("Okay") || TryTap("Claim")); ++i) {
+        for (int i = 0; i < 10 && (TryTap("#cardExitButton") || TryTap("Okay") || TryTap("Claim") ||
+                                   TryTap("#confirmationPrompt/card/noButton"));
+             ++i) {
         }
     }
     double Elapsed() { return Phone().GetHost().WorldNow() - started; }
@@ -65,12 +87,13 @@ protected:
         for (const auto& control : Phone().Hand().Controls()) each(control.path, control.text);
     }
 
-    // What an attentive player does on a skill's pane: opens what is on offer, switches on its collectors and spends
-    // some gold on the tool.
+    // What an attentive player does on a skill's pane: opens what is on offer and switches on its collectors. The
+    // nodes without a collector are started all at once from the skill menu.
     void AttendPane() {
         ForControls([&](const std::string& path, const std::string& text) {
             if (text != "Tap to unlock!") return;
             TryTap("#" + path);
+            Note();
             Acknowledge();
         });
         ForControls([&](const std::string& path, const std::string&) {
@@ -80,15 +103,9 @@ protected:
             const std::string key = PlayerManager::ItemKey(Id(node.substr(node.rfind('/') + 1)));
             if (std::ranges::find(Live().activeAutos, key) != Live().activeAutos.end()) return;
             TryTap("#" + path);
+            Note();
             Acknowledge();
         });
-        ForControls([&](const std::string& path, const std::string& text) {
-            if (text == "Tap to Start!") TryTap("#" + path);
-        });
-        TryTap("#showPurchasesButton");
-        TryTap("+10");
-        for (int i = 0; i < 3 && TryTap("Upgrade"); ++i) {
-        }
     }
     // Opens the skill's pane, from wherever the player is.
     void ShowSkill(const std::string& skill) {
@@ -102,11 +119,29 @@ protected:
             AttendPane();
             TryTap("#nextSkillButton");
         }
+        if (!CanTap("#startAllButton")) TryTap("#skillMenuButton");
+        TryTap("#startAllButton");
+        UpgradeTools();
+    }
+    // Spends the gold on tools a level at a time, always on the tool of the skill that lags furthest behind: its next
+    // levels cost the least experience, and its collectors come within reach in turn.
+    void UpgradeTools() {
+        PlayerManager& hero = *PlayerManager::instance;
+        for (int bought = 0; bought < 100; ++bought) {
+            const Tool* lowest = nullptr;
+            for (const Tool* tool : ItemDatabase::instance->toolList) {
+                if (!lowest || hero.GetLevel(tool->skill) < hero.GetLevel(lowest->skill)) lowest = tool;
+            }
+            if (!lowest) return;
+            const double level = hero.GetToolLevel(*lowest);
+            ShowSkill(SkillsList::GetName(lowest->skill));
+            if (!TryTap("Upgrade") || hero.GetToolLevel(*lowest) <= level) return;
+        }
     }
     // Sells what piles up, keeping some of everything, and then what the armory holds beyond one of each.
     void SellSurplus() {
         for (const auto& [tab, keep] : {std::pair("#inventoryTab", "#keepToggle2"), {"#armoryTab", "#keepToggle1"}}) {
-            if (!TryTap(tab)) continue;
+            if (!OpenTab(tab)) continue;
             TryTap(keep);
             if (TryTap("#sellAllButton")) TryTap("Yes");
             Acknowledge();
@@ -114,42 +149,82 @@ protected:
         TryTap("#skillMenuButton");
     }
 
-    // Wears the best weapon of each style that the armory holds.
+    // Wears the best weapon of each style that the armory holds, where it hits harder than the one worn. An enchant on
+    // the slot comes off with the old weapon; it is applied again from the hero's screen.
     void WearBest() {
-        if (!TryTap("#armoryTab")) return;
-        for (const char* line : {"Melee Weapon", "Range Weapon", "Magic Weapon"}) {
+        if (!OpenTab("#armoryTab")) return;
+        using Styles = CombatStyles::Styles;
+        bool equipped = false;
+        for (const auto& [line, style] : {std::pair("Melee Weapon", Styles::Melee),
+                                          {"Range Weapon", Styles::Range},
+                                          {"Magic Weapon", Styles::Magic}}) {
             std::string best;
             ForControls([&](const std::string& path, const std::string& text) {
                 const std::string area = std::string(line) + "/tileArea/";
                 const auto at = path.find(area);
                 if (at != std::string::npos && text != "0") best = path.substr(at + area.size());
             });
-            if (best.empty()) continue;
-            if (TryTap("#" + std::string(line) + "/tileArea/" + best)) {
-                TryTap("Equip");
-                Acknowledge();
+            const Item* held = ItemDatabase::instance->GetItemByName(best);
+            const Item* worn = PlayerManager::instance->GetWeapon(style);
+            if (!held || (worn && held->GetAttackStat() <= worn->GetAttackStat())) continue;
+            if (TryTap("#" + std::string(line) + "/tileArea/" + best) && TryTap("Equip")) {
+                TryTap("Yes");
+                equipped = true;
             }
+            Acknowledge();
+            TryTap("#cardExitButton");
         }
+        // And looks at the hero holding it.
+        if (equipped && OpenTab("#heroTab")) Note();
         TryTap("#skillMenuButton");
     }
 
-    // Eats the most filling food held until the hero is whole again, as the health warning asks before a fight.
+    // Eats the most filling food held until the hero is whole again, as the health warning asks before a fight, and
+    // then one meal that gives temporary health on top, since nothing can be eaten once the fight has begun.
     void EatUp() {
-        if (Live().currentHp >= Live().maxHp || !TryTap("#inventoryTab")) return;
-        std::vector<std::pair<int, std::string>> foods;
+        const auto whole = [&] { return Live().currentHp >= Live().maxHp; };
+        if (!OpenTab("#inventoryTab")) return;
+        struct Food {
+            int heal = 0;
+            int overheal = 0;
+            std::string path;
+        };
+        std::vector<Food> foods;
         ForControls([&](const std::string& path, const std::string&) {
             const Item* item = ItemDatabase::instance->GetItemByName(path.substr(path.rfind('/') + 1));
-            if (item && item->healthRestoreAmount > 0) foods.emplace_back(item->healthRestoreAmount, path);
+            if (item && item->healthRestoreAmount > 0)
+                foods.push_back({item->healthRestoreAmount, item->healthOverhealAmount, path});
         });
-        std::ranges::sort(foods, std::greater{});
-        for (const auto& [heal, path] : foods) {
-            if (Live().currentHp >= Live().maxHp) break;
-            if (!TryTap("#" + path)) continue;
-            for (int bite = 0; bite < 200 && Live().currentHp < Live().maxHp && TryTap("Eat"); ++bite) {
+        const auto eat = [&](const std::string& path, int bites) {
+            if (!TryTap("#" + path)) return;
+            for (int bite = 0; bite < bites && (bites == 1 || !whole()) && TryTap("Eat"); ++bite) {
             }
             TryTap("#cardExitButton");
+        };
+        std::ranges::sort(foods, std::greater{}, &Food::heal);
+        for (const Food& food : foods) {
+            if (whole()) break;
+            eat(food.path, 200);
         }
+        std::ranges::sort(foods, std::greater{}, &Food::overheal);
+        if (!foods.empty() && foods.front().overheal > Live().tempHp) eat(foods.front().path, 1);
         TryTap("#skillMenuButton");
+    }
+
+    // The damage talent's share counts as a player reads it on the talent: a quarter more for each rank.
+    static double Strength(CombatStyles::Styles style) {
+        const PlayerManager& hero = *PlayerManager::instance;
+        if (!hero.GetWeapon(style)) return 0;
+        return hero.GetAttack(style) * (1 + Talent::kSharePerRank * hero.GetTalentRank(kDamageTalents[Index(style)]));
+    }
+    static int Index(CombatStyles::Styles style) { return static_cast<int>(style); }
+    static CombatStyles::Styles StrongestStyle() {
+        using Styles = CombatStyles::Styles;
+        Styles best = Styles::None;
+        for (Styles style : {Styles::Melee, Styles::Range, Styles::Magic}) {
+            if (Strength(style) > 0 && (best == Styles::None || Strength(style) > Strength(best))) best = style;
+        }
+        return best;
     }
 
     // Switches to the style that the monster's weakness icon shows, or else to the hardest-hitting weapon worn.
@@ -157,21 +232,46 @@ protected:
         using Styles = CombatStyles::Styles;
         const Enemy* foe = BattleArea::instance->activeMonster;
         if (!foe || !foe->IsAlive()) return;
-        const PlayerManager& hero = *PlayerManager::instance;
-        Styles wanted = foe->weakAgainst;
-        if (wanted == Styles::None || !hero.GetWeapon(wanted)) {
-            wanted = Styles::None;
-            for (Styles style : {Styles::Melee, Styles::Range, Styles::Magic}) {
-                if (hero.GetWeapon(style) && (wanted == Styles::None || hero.GetAttack(style) > hero.GetAttack(wanted)))
-                    wanted = style;
-            }
-        }
+        Styles wanted = StrongestStyle();
+        const Styles weak = foe->weakAgainst;
+        if (weak != Styles::None && Strength(weak) * 3 > Strength(wanted)) wanted = weak;
         if (wanted == Styles::None || CombatManager::instance->playerStyle == wanted) return;
         constexpr const char* kButtons[] = {"", "#meleeButton", "#rangeButton", "#magicButton"};
-        TryTap(kButtons[static_cast<int>(wanted)]);
+        TryTap(kButtons[Index(wanted)]);
     }
 
-    // Fights by tapping the attack button twice a second (a hit lands at most once a second), until the fight is
+    // Puts every talent prism into the damage of one style, the one that hit hardest when the first was spent, and once
+    // that is full, into the talents that keep the hero standing.
+    void SpendTalents() {
+        using Styles = CombatStyles::Styles;
+        if (Count("Talent Prism") <= 0 || StrongestStyle() == Styles::None) return;
+        if (!OpenTab("#heroTab") || !TryTap("#talentsButton")) return;
+        TryTap("Combatant");
+        Styles chosen = StrongestStyle();
+        for (Styles style : {Styles::Melee, Styles::Range, Styles::Magic}) {
+            if (PlayerManager::instance->GetTalentRank(kDamageTalents[Index(style)]) > 0) chosen = style;
+        }
+        const std::string damage = TalentName(kDamageTalents[Index(chosen)]);
+        for (int bought = 0; bought < 20; ++bought) {
+            bool tapped = false;
+            for (const std::string& name :
+                 {damage, TalentName(Talent::FoodHealing), TalentName(Talent::HealAfterWin)}) {
+                if (!TryTap("#" + name)) continue;
+                if (TryTap("#purchaseMenu/card/purchaseButton")) {
+                    TryTap("Yes");
+                    tapped = true;
+                }
+                Acknowledge();
+                TryTap("#purchaseMenu/card/closeButton");
+                if (tapped) break;
+            }
+            if (!tapped) break;
+        }
+        TryTap("#talentsMenu/closeButton");
+        TryTap("#skillMenuButton");
+    }
+
+    // Fights by tapping the attack button five times a second (a hit lands at most once a second), until the fight is
     // over or the hero gives up.
     void Fight(const std::string& stage, double giveUpAfter) {
         EatUp();
@@ -189,20 +289,26 @@ protected:
         if (!TryTap("#" + stage + "/startButton")) return;
         TryTap("Enter Anyway");
         Wait(2.1);
-        for (double fought = 0; fought < giveUpAfter && !CanTap("Claim"); fought += 0.5) {
+        // The abilities of the enchants worn are used once the style of the fight is chosen.
+        bool abilitiesUsed = false;
+        for (double fought = 0; fought < giveUpAfter && !CanTap("Claim"); fought += 0.2) {
             PickStyle();
             TryTap("#attackButton");
-            Wait(0.5);
+            if (!abilitiesUsed && fought >= 1) {
+                abilitiesUsed = true;
+                for (const char* ability : {"#meleeAbilityButton", "#rangeAbilityButton", "#magicAbilityButton"})
+                    TryTap(ability);
+            }
+            Wait(0.2);
         }
         if (!CanTap("Claim") && TryTap("Leave")) {
             TryTap("Yes");
             Wait(2.1);
         }
+        Note();
         TryTap("Claim");
         Acknowledge();
     }
-    // Sends pets on missions. The pet at the hero's side cannot go, so one who has no other pet calls it back first:
-    // it would only sit idle while the player is away.
     // Buys one lot of a store tile, through the purchase window that it opens. False when nothing was bought.
     bool Buy(const std::string& itemName) {
         const double held = Count(itemName);
@@ -213,9 +319,16 @@ protected:
         return Count(itemName) > held;
     }
 
-    void TendMissions() {
-        if (!TryTap("#missionsTab")) return;
-        if (TryTap("Claim All")) Acknowledge();
+    // Brings home the pets whose missions are over.
+    void ClaimMissions() {
+        if (!OpenTab("#missionsTab") || !TryTap("Claim All")) return;
+        Note();
+        Acknowledge();
+    }
+    // Sends pets on missions before the player goes away. The pet at the hero's side cannot go, so one who has no
+    // other pet calls it back first: it would only sit idle, and it is summoned again for the next fight.
+    void SendOnMissions() {
+        if (!OpenTab("#missionsTab")) return;
         const auto onMission = [] {
             return std::ranges::any_of(PetDatabase::instance->petsList,
                                        [](const Pet* pet) { return PlayerManager::instance->PetOnMission(*pet); });
@@ -223,13 +336,13 @@ protected:
         if (TryTap("Send All")) TryTap("Yes");
         Acknowledge();
         if (onMission() || Live().activePet.empty()) return;
-        if (TryTap("#heroTab") && TryTap("#Pet") && TryTap("Dismiss")) TryTap("#petMenu/closeButton");
-        if (TryTap("#missionsTab") && TryTap("Send All")) TryTap("Yes");
+        if (OpenTab("#heroTab") && TryTap("#Pet") && TryTap("Dismiss")) TryTap("#petMenu/closeButton");
+        if (OpenTab("#missionsTab") && TryTap("Send All")) TryTap("Yes");
         Acknowledge();
     }
     void FetchPet() {
         if (!Live().activePet.empty()) return;
-        if (TryTap("#storeTab") && TryTap("Pets")) {
+        if (OpenTab("#storeTab") && TryTap("Pets")) {
             for (const char* medal : {"Chick Medal", "Mouse Medal", "Frog Medal", "Rabbit Medal", "Duck Medal"}) {
                 for (int i = 0; i < 10 && Buy(medal); ++i) {
                 }
@@ -237,10 +350,12 @@ protected:
         }
         for (const char* pet : {"Chick", "Cat", "Fox", "Mouse", "Squirrel", "Owl", "Frog"}) {
             if (Count(std::string(pet) + " Medal") < 10) continue;
-            if (TryTap("#heroTab") && TryTap("#petCollectionOpenButton") && TryTap(std::string("#") + pet)) {
+            if (OpenTab("#heroTab") && TryTap("#petCollectionOpenButton") && TryTap(std::string("#") + pet)) {
                 TryTap("Summon");
                 Acknowledge();
                 TryTap("#petMenu/closeButton");
+                // The hero's screen shows the pet at its side.
+                Note();
             }
             return;
         }
@@ -265,7 +380,7 @@ protected:
 
     // Buys, with platinum, what one of the day's weapon enchants needs, unlocks it and applies it to a weapon worn.
     void TendEnchants() {
-        if (Live().enchants.Count() == 0 && TryTap("#storeTab") && TryTap("Enchants")) {
+        if (Live().enchants.Count() == 0 && OpenTab("#storeTab") && TryTap("Enchants")) {
             for (const std::string& id : Live().dailyEnchants) {
                 const Enchant* enchant = ItemDatabase::instance->GetEnchantById(id);
                 if (!enchant || enchant->enchantType != Enchant::EnchantType::Weapon) continue;
@@ -279,15 +394,19 @@ protected:
             }
             if (TryTap("Unlock")) {
                 if (TryTap("#upgradeEnchantButton")) TryTap("Yes");
+                Note();
                 Acknowledge();
                 TryTap("#enchantUpgradeMenu/closeButton");
             }
         }
-        if (Live().enchants.Count() == 0 || !TryTap("#heroTab")) return;
-        for (const char* slot :
-             {"#MeleeWeapon/enchantButton", "#RangeWeapon/enchantButton", "#MagicWeapon/enchantButton"}) {
-            if (!TryTap(slot)) continue;
+        if (Live().enchants.Count() == 0 || !OpenTab("#heroTab")) return;
+        using Slot = Item::SlotType;
+        for (const auto& [slot, type] : {std::pair("#MeleeWeapon/enchantButton", Slot::MeleeWeapon),
+                                         {"#RangeWeapon/enchantButton", Slot::RangeWeapon},
+                                         {"#MagicWeapon/enchantButton", Slot::MagicWeapon}}) {
+            if (PlayerManager::instance->GetAppliedEnchant(type) || !TryTap(slot)) continue;
             if (TryTap("Apply")) TryTap("Yes");
+            Note();
             Acknowledge();
             TryTap("#closeButton");
         }
@@ -298,12 +417,13 @@ protected:
         if (hero.prestiges >= 2 || (hero.prestiges == 1 && hero.totalLevel < hero.highestTotalLevel)) return;
         if (!TryTap("#prestigeButton")) return;
         if (TryTap("#singleButton") && TryTap("Yes")) Wait(4.5);
+        Note();
         Acknowledge();
         TryTap("#closeButton");
     }
     void FoundGuild() {
         if (!Live().guild.empty() || Formulas::GetPlayerLevel(Live().playerXp) < 10) return;
-        if (!TryTap("#guildTab") || !TryTap("Create Guild")) return;
+        if (!OpenTab("#guildTab") || !TryTap("Create Guild")) return;
         Settle();
         Type("#guildNameField", "Wayfarers");
         if (TryTap("Create")) {
@@ -311,6 +431,7 @@ protected:
             TryTap("Yes");
             Settle();
         }
+        Note();
         Acknowledge();
     }
 
@@ -328,9 +449,16 @@ protected:
             Phone().Shot(fmt::format("{}/{:02}-{}.png", folder, milestones.size(), name));
         }
     }
+    double ReachedAt(const std::string& name) const {
+        for (const Milestone& milestone : milestones) {
+            if (milestone.name == name) return milestone.seconds;
+        }
+        return std::numeric_limits<double>::infinity();
+    }
     bool Reached(const std::string& name) const {
         return std::ranges::any_of(milestones, [&](const Milestone& milestone) { return milestone.name == name; });
     }
+    // Called where a milestone may just have been reached, so that its shot shows the screen where it happened.
     void Note() {
         const Player& hero = Live();
         Reach("tutorial finished", hero.introductionFinished);
@@ -378,22 +506,20 @@ protected:
     std::vector<Milestone> milestones;
 };
 
-constexpr const char* kMilestones[] = {"tutorial finished",  "a node automated",  "a tier-2 node",
-                                       "better gear worn",   "first prestige",    "second prestige",
-                                       "a pet summoned",     "a mission claimed", "an enchant unlocked",
-                                       "an enchant applied", "a guild founded"};
+constexpr const char* kMilestones[] = {"tutorial finished",   "a node automated",   "a tier-2 node",
+                                       "better gear worn",    "a boss won",         "first prestige",
+                                       "second prestige",     "a pet summoned",     "a mission claimed",
+                                       "an enchant unlocked", "an enchant applied", "a guild founded"};
 
-// Slow for a scenario: some seconds, for about three days of simulated play.
+// Slow for a scenario: some seconds, for up to three days of simulated play.
 TEST_F(Journey, FromANewAccountToEveryMilestoneByTapsAndAbsencesAlone) {
     options.framesPerSecond = 10;
     PlayTutorial();
-    started = Phone().GetHost().WorldNow();
+    Note();
     Settle();
-    const auto done = [&] {
-        return Reached("a boss won") &&
-               std::ranges::all_of(kMilestones, [&](const char* name) { return Reached(name); });
-    };
+    const auto done = [&] { return std::ranges::all_of(kMilestones, [&](const char* name) { return Reached(name); }); };
     for (int visit = 0; Elapsed() < 3 * kDay && !done(); ++visit) {
+        ClaimMissions();
         FetchPet();
         AttendSkills();
         Note();
@@ -402,7 +528,6 @@ TEST_F(Journey, FromANewAccountToEveryMilestoneByTapsAndAbsencesAlone) {
         WearBest();
         Note();
         FetchPet();
-        TendMissions();
         TendDailies();
         TendEnchants();
         Note();
@@ -411,6 +536,9 @@ TEST_F(Journey, FromANewAccountToEveryMilestoneByTapsAndAbsencesAlone) {
         if (Reached("better gear worn") && !Reached("a boss won")) Fight("Gilded Slime", 5 * kMinute);
         TryPrestige();
         FoundGuild();
+        SpendTalents();
+        // The pet fights beside the hero, and goes on a mission while the player is away.
+        SendOnMissions();
         Note();
         if (visit % 8 == 0) Report();
         // Every few minutes while there is much to open, then hourly.
@@ -419,8 +547,8 @@ TEST_F(Journey, FromANewAccountToEveryMilestoneByTapsAndAbsencesAlone) {
     }
     PrintMilestones();
     for (const char* milestone : kMilestones) EXPECT_TRUE(Reached(milestone)) << milestone;
-    // This player does not yet beat the first boss: the hero falls after about 45 s with a third of its health gone.
-    if (!Reached("a boss won")) std::printf("not reached: a boss won\n");
+    // The first boss is meant to fall within two days of play.
+    EXPECT_LT(ReachedAt("a boss won"), 2 * kDay);
 }
 
 }  // namespace
