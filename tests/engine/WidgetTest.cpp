@@ -71,6 +71,41 @@ TEST_F(Widgets, LongTextShrinksIntoItsBoxAndTypedTagsStayLiteral) {
     EXPECT_NEAR(rightmost, 98, 2);
 }
 
+// A raised object leaves its scroll view's clip and is drawn over later rows, but only while what holds it is wholly in
+// view: a row cut off by the list's edge does not lift its parts over what lies beyond that edge.
+TEST_F(Widgets, ARaisedObjectOverlapsItsNeighboursWhileItsHolderIsInView) {
+    Load(R"(<Column background="#000000">
+      <Box height="100"/>
+      <Scroll id="list" height="300" gap="10">
+        <Box height="80" background="#0000ff">
+          <Box raised="true" anchor="center" square="20" offset="0 -50" background="#ff0000"/>
+          <Box raised="true" anchor="center" square="20" offset="0 50" background="#ff0000"/>
+        </Box>
+        <Box height="80" background="#00ff00"/>
+        <Box height="80"/>
+        <Box height="80"><Box raised="true" anchor="center" square="20" background="#ff0000"/></Box>
+        <Box height="400"/>
+      </Scroll>
+      <Box height="100"/>
+    </Column>)");
+    const auto redAt = [&](float y) {
+        host.SaveShot(*engine, folder.Path() + "/shot.png");
+        const Bitmap shot = Bitmap::Load(folder.Path() + "/shot.png");
+        const float scale = static_cast<float>(shot.width) / 400;
+        return shot.At(RoundToInt(200 * scale), RoundToInt(y * scale)).r > 200;
+    };
+    // Above the list, and over the second row from the first; the fourth row reaches past the lower edge.
+    EXPECT_TRUE(redAt(95));
+    EXPECT_TRUE(redAt(195));
+    EXPECT_FALSE(redAt(405));
+
+    // Now the first row is cut off by the upper edge, and the fourth is wholly in view.
+    Find<Scroll>("list").SetPosition(60);
+    Run(0);
+    EXPECT_FALSE(redAt(30));
+    EXPECT_TRUE(redAt(350));
+}
+
 TEST_F(Widgets, TapsReachOnlyWhatIsShownUncoveredAndEnabled) {
     Load(R"(<Box>
               <Scroll><Box height="3000"/><Button id="far" height="40">Far</Button>

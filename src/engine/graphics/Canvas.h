@@ -29,6 +29,10 @@ public:
     int DrawCalls() const { return drawCalls; }
 
     bool IsInView(const Rect& rect) const { return !state.transform.Apply(rect).Intersection(state.clip).Empty(); }
+    bool IsWhollyInView(const Rect& rect) const {
+        const Rect area = state.transform.Apply(rect);
+        return area.Intersection(state.clip) == area;
+    }
     void ClipTo(const Rect& rect) { state.clip = state.clip.Intersection(state.transform.Apply(rect)); }
 
     void DrawSkin(const Rect& rect, const Skin& skin, float fillAmount = 1);

@@ -66,7 +66,9 @@ void Object::DrawLayers(Canvas& canvas) const {
 void Object::DrawChild(const Object& child, Canvas& canvas, std::vector<Raised>& raisedObjects) const {
     if (child.IsCollapsed() || child.tint.a <= 0) return;
     if (child.raised) {
-        raisedObjects.push_back({&child, canvas.state});
+        // It leaves the clip of a scroll view only while what holds it can be wholly seen there; otherwise a row
+        // beyond an edge of the list would show its lifted parts over what lies past that edge.
+        if (bounds.Empty() || canvas.IsWhollyInView(LocalRect())) raisedObjects.push_back({&child, canvas.state});
     } else {
         child.DrawTree(canvas, raisedObjects);
     }
