@@ -143,6 +143,44 @@ TEST_F(ContentTest, TheTutorialAndTheCapesHaveTheirRecipes) {
     }
 }
 
+// Old records, the leaderboards and the special-item rules name these stages and items by their ids and names.
+TEST_F(ContentTest, StagesAndSpecialItemsHaveTheIdsAndNamesTheRulesUse) {
+    using enum GroupType;
+    const std::tuple<const char*, const char*, GroupType, int> stages[] = {
+        {"10", "Slime Fields", SLAYER_MONSTER, 1},     {"12", "Pumpkin Patch", SLAYER_MONSTER, 2},
+        {"14", "Goblin Mountains", SLAYER_MONSTER, 3}, {"16", "Graveyard", SLAYER_MONSTER, 4},
+        {"18", "Elemental Plane", SLAYER_MONSTER, 5},  {"11", "Gilded Slime", SLAYER_BOSS, 1},
+        {"13", "The Pumpking", SLAYER_BOSS, 2},        {"15", "Mad Knight", SLAYER_BOSS, 3},
+        {"17", "The Countess", SLAYER_BOSS, 4},        {"19", "Elementals", SLAYER_BOSS, 5},
+        {"-1", "The Ancient", GUILD_BOSS, 1}};
+    for (const auto& [id, name, type, tier] : stages) {
+        const Stage* stage = content.stages.GetStageById(id);
+        ASSERT_TRUE(stage) << id;
+        EXPECT_EQ(stage->stageName, name) << id;
+        EXPECT_EQ(stage->enemyGroup.enemyGroupType, type) << id;
+        EXPECT_EQ(stage->stageTier, tier) << id;
+        std::set<CombatStyles::Styles> weaknesses;
+        for (const EnemyTemplate& enemy : stage->enemyGroup.enemies) weaknesses.insert(enemy.weakAgainst);
+        if (type == SLAYER_MONSTER) {
+            EXPECT_GE(weaknesses.size(), 3u) << id << " needs monsters of mixed weaknesses";
+        }
+    }
+
+    EXPECT_EQ(items.gold->name, "Gold");
+    EXPECT_EQ(items.platinum->name, "Platinum");
+    const std::pair<const char*, const char*> cosmetics[] = {{"345", "Outfit"}, {"372", "Ears"},   {"373", "Outfit"},
+                                                             {"374", "Outfit"}, {"375", "Outfit"}, {"376", "Outfit"},
+                                                             {"377", "Outfit"}, {"378", "Outfit"}};
+    for (const auto& [id, kind] : cosmetics) {
+        const Item* item = items.GetItemById(id);
+        ASSERT_TRUE(item) << id;
+        EXPECT_THAT(item->name, testing::HasSubstr(kind)) << id;
+        EXPECT_TRUE(item->permanent && !item->sellable) << id << " would be lost or sold, and the look with it";
+    }
+    ASSERT_TRUE(items.GetItemById("346"));
+    EXPECT_EQ(items.GetItemById("346")->name, "Name Change");
+}
+
 TEST_F(ContentTest, StagesDropWhatTheirCardsPromise) {
     using enum PetRarity;
     const std::map<GroupType, std::set<PetRarity>> promisedMedals = {
