@@ -245,6 +245,25 @@ TEST_F(ContentTest, TalentsAndCapsFitTheRules) {
     EXPECT_LE(Formulas::GetXpRequiredForSkillLevel(Item::GetRequiredLevel(2)) / xpPerMinuteOfBothNodes, 15);
 }
 
+// The record's own remote values are all zero, so until the backend sends its own the shipped ones are the economy.
+TEST_F(ContentTest, TheShippedRemoteValuesPayMoreForMore) {
+    const CloudVariables& cloud = content.cloud.cloudVariables;
+    EXPECT_GT(cloud.skillingItemXp, 0);
+    EXPECT_GT(cloud.SkillingItemPrice(1), 0);
+    EXPECT_GT(cloud.SlayerItemPrice(1), 0);
+    for (int tier = 2; tier <= kTiers; ++tier) {
+        EXPECT_GT(cloud.SkillingItemPrice(tier), cloud.SkillingItemPrice(tier - 1)) << tier;
+        EXPECT_GT(cloud.SlayerItemPrice(tier), cloud.SlayerItemPrice(tier - 1)) << tier;
+    }
+    // Gold for each platinum, from the smallest exchange to the largest.
+    const double rates[] = {cloud.platinumToGold10 / 10, cloud.platinumToGold100 / 100, cloud.platinumToGold1000 / 1000,
+                            cloud.platinumToGold10000 / 10000};
+    EXPECT_GT(rates[0], 0);
+    EXPECT_TRUE(std::ranges::is_sorted(rates)) << "a larger exchange must not pay less for each platinum";
+    EXPECT_TRUE(cloud.appOnline);
+    EXPECT_GT(cloud.playerDataSaveTime, 0);
+}
+
 // The caches, the daily offers and the pet ranks draw from the content. Each must hold more than its largest draw.
 TEST_F(ContentTest, EveryDrawHasEnoughToChooseFrom) {
     const auto poolSize = [&](const auto& belongs) {
