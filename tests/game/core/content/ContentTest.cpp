@@ -143,6 +143,44 @@ TEST_F(ContentTest, TheTutorialAndTheCapesHaveTheirRecipes) {
     }
 }
 
+// Old records, the leaderboards and the special-item rules name these stages and items by their ids and names.
+TEST_F(ContentTest, StagesAndSpecialItemsHaveTheIdsAndNamesTheRulesUse) {
+    using enum GroupType;
+    const std::tuple<const char*, const char*, GroupType, int> stages[] = {
+        {"10", "Slime Fields", SLAYER_MONSTER, 1},     {"12", "Pumpkin Patch", SLAYER_MONSTER, 2},
+        {"14", "Goblin Mountains", SLAYER_MONSTER, 3}, {"16", "Graveyard", SLAYER_MONSTER, 4},
+        {"18", "Elemental Plane", SLAYER_MONSTER, 5},  {"11", "Gilded Slime", SLAYER_BOSS, 1},
+        {"13", "The Pumpking", SLAYER_BOSS, 2},        {"15", "Mad Knight", SLAYER_BOSS, 3},
+        {"17", "The Countess", SLAYER_BOSS, 4},        {"19", "Elementals", SLAYER_BOSS, 5},
+        {"-1", "The Ancient", GUILD_BOSS, 1}};
+    for (const auto& [id, name, type, tier] : stages) {
+        const Stage* stage = content.stages.GetStageById(id);
+        ASSERT_TRUE(stage) << id;
+        EXPECT_EQ(stage->stageName, name) << id;
+        EXPECT_EQ(stage->enemyGroup.enemyGroupType, type) << id;
+        EXPECT_EQ(stage->stageTier, tier) << id;
+        std::set<CombatStyles::Styles> weaknesses;
+        for (const EnemyTemplate& enemy : stage->enemyGroup.enemies) weaknesses.insert(enemy.weakAgainst);
+        if (type == SLAYER_MONSTER) {
+            EXPECT_GE(weaknesses.size(), 3u) << id << " needs monsters of mixed weaknesses";
+        }
+    }
+
+    EXPECT_EQ(items.gold->name, "Gold");
+    EXPECT_EQ(items.platinum->name, "Platinum");
+    const std::pair<const char*, const char*> cosmetics[] = {{"345", "Outfit"}, {"372", "Ears"},   {"373", "Outfit"},
+                                                             {"374", "Outfit"}, {"375", "Outfit"}, {"376", "Outfit"},
+                                                             {"377", "Outfit"}, {"378", "Outfit"}};
+    for (const auto& [id, kind] : cosmetics) {
+        const Item* item = items.GetItemById(id);
+        ASSERT_TRUE(item) << id;
+        EXPECT_THAT(item->name, testing::HasSubstr(kind)) << id;
+        EXPECT_TRUE(item->permanent && !item->sellable) << id << " would be lost or sold, and the look with it";
+    }
+    ASSERT_TRUE(items.GetItemById("346"));
+    EXPECT_EQ(items.GetItemById("346")->name, "Name Change");
+}
+
 TEST_F(ContentTest, StagesDropWhatTheirCardsPromise) {
     using enum PetRarity;
     const std::map<GroupType, std::set<PetRarity>> promisedMedals = {
@@ -205,6 +243,25 @@ TEST_F(ContentTest, TalentsAndCapsFitTheRules) {
     const Item& log = *items.GetItemByName("Normal Log");
     const double xpPerMinuteOfBothNodes = 2 * log.GetExperience() * 60 / log.GetTimer();
     EXPECT_LE(Formulas::GetXpRequiredForSkillLevel(Item::GetRequiredLevel(2)) / xpPerMinuteOfBothNodes, 15);
+}
+
+// The record's own remote values are all zero, so until the backend sends its own the shipped ones are the economy.
+TEST_F(ContentTest, TheShippedRemoteValuesPayMoreForMore) {
+    const CloudVariables& cloud = content.cloud.cloudVariables;
+    EXPECT_GT(cloud.skillingItemXp, 0);
+    EXPECT_GT(cloud.SkillingItemPrice(1), 0);
+    EXPECT_GT(cloud.SlayerItemPrice(1), 0);
+    for (int tier = 2; tier <= kTiers; ++tier) {
+        EXPECT_GT(cloud.SkillingItemPrice(tier), cloud.SkillingItemPrice(tier - 1)) << tier;
+        EXPECT_GT(cloud.SlayerItemPrice(tier), cloud.SlayerItemPrice(tier - 1)) << tier;
+    }
+    // Gold for each platinum, from the smallest exchange to the largest.
+    const double rates[] = {cloud.platinumToGold10 / 10, cloud.platinumToGold100 / 100, cloud.platinumToGold1000 / 1000,
+                            cloud.platinumToGold10000 / 10000};
+    EXPECT_GT(rates[0], 0);
+    EXPECT_TRUE(std::ranges::is_sorted(rates)) << "a larger exchange must not pay less for each platinum";
+    EXPECT_TRUE(cloud.appOnline);
+    EXPECT_GT(cloud.playerDataSaveTime, 0);
 }
 
 // The caches, the daily offers and the pet ranks draw from the content. Each must hold more than its largest draw.
