@@ -9,6 +9,7 @@
 #include "game/activities/combat/StageObject.h"
 #include "game/core/ObjectManager.h"
 #include "game/core/content/ItemDatabase.h"
+#include "game/progression/prestige/PrestigeManager.h"
 
 namespace tarnwick {
 namespace {
@@ -142,6 +143,27 @@ TEST_F(Fight, ASecondStartDuringTheFadeIsNeitherMadeNorCharged) {
     Wait(kFade);
     EXPECT_EQ(Foe().enemyName, "Gilded Slime");
     EXPECT_EQ(Count("Slayer Ticket"), 95);
+}
+
+// The guild's answer to a boss fight may come while a prestige has the screen faded: the prestige and then the fight
+// both go ahead.
+TEST_F(Fight, AFightStartedDuringAPrestigesFadeFollowsThePrestige) {
+    Start();
+    PrestigeManager::instance->Prestige(1, false, 0);
+    Wait(1);
+    for (StageObject* card : ObjectManager::instance->stageObjects) {
+        if (card->stage.stageName == "Slime Fields") card->LoadFight();
+    }
+    Wait(3.1);
+    EXPECT_EQ(Live().prestiges, 1);
+    EXPECT_FALSE(Hero().inCombat);
+    Wait(1);
+    EXPECT_TRUE(Hero().inCombat);
+    EXPECT_NE(BattleArea::instance->activeMonster, nullptr);
+    Wait(1.1);
+    Tap("Okay");
+    Leave();
+    EXPECT_TRUE(CanTap("Claim"));
 }
 
 TEST_F(Fight, AClearedRosterIsLootedOnceAndCanBeDoubledAndRushed) {
