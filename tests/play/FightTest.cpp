@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "game/activities/combat/CombatFloatingText.h"
 #include "game/activities/combat/CombatManager.h"
 #include "game/activities/combat/GuildBossInterface.h"
 #include "game/activities/combat/StageObject.h"
@@ -35,6 +36,24 @@ TEST_F(Fight, TapsAttackOnceASecondAndEachStyleHasItsOwnCooldown) {
     Hero().RestoreHp(1000);
     Enter("Slime Fields");
     EXPECT_EQ(CombatManager::instance->playerStyle, CombatStyles::Styles::Magic);
+}
+
+TEST_F(Fight, NumbersInTheAirTogetherKeepApart) {
+    StartFight("Slime Fields");
+    CombatManager& fight = *CombatManager::instance;
+    for (int hit = 0; hit < 6; ++hit) {
+        fight.PlayCombatFloatingTextOnEnemy(123456, nullptr, Color::White(), hit == 2);
+        Wait(0.1);
+    }
+    std::vector<Rect> shown;
+    for (const CombatFloatingText* number : fight.object.FindAll<CombatFloatingText>()) {
+        if (number->InUse()) shown.push_back(number->object.ScreenRect());
+    }
+    ASSERT_EQ(shown.size(), 6);
+    for (size_t a = 0; a < shown.size(); ++a) {
+        for (size_t b = a + 1; b < shown.size(); ++b)
+            EXPECT_TRUE(shown[a].Intersection(shown[b]).Empty()) << a << " and " << b;
+    }
 }
 
 TEST_F(Fight, AHitSpendsTheShieldThenTemporaryPointsAndKillsAtZero) {
