@@ -38,21 +38,32 @@ TEST_F(Fight, TapsAttackOnceASecondAndEachStyleHasItsOwnCooldown) {
     EXPECT_EQ(CombatManager::instance->playerStyle, CombatStyles::Styles::Magic);
 }
 
-TEST_F(Fight, NumbersInTheAirTogetherKeepApart) {
+TEST_F(Fight, NumbersInTheAirTogetherKeepApartAndOnTheScreen) {
     StartFight("Slime Fields");
     CombatManager& fight = *CombatManager::instance;
-    for (int hit = 0; hit < 6; ++hit) {
-        fight.PlayCombatFloatingTextOnEnemy(123456, nullptr, Color::White(), hit == 2);
-        Wait(0.1);
-    }
-    std::vector<Rect> shown;
-    for (const CombatFloatingText* number : fight.object.FindAll<CombatFloatingText>()) {
-        if (number->InUse()) shown.push_back(number->object.ScreenRect());
-    }
-    ASSERT_EQ(shown.size(), 6);
-    for (size_t a = 0; a < shown.size(); ++a) {
-        for (size_t b = a + 1; b < shown.size(); ++b)
-            EXPECT_TRUE(shown[a].Intersection(shown[b]).Empty()) << a << " and " << b;
+    const auto shown = [&] {
+        std::vector<Rect> rects;
+        for (const CombatFloatingText* number : fight.object.FindAll<CombatFloatingText>()) {
+            if (number->InUse()) rects.push_back(number->object.ScreenRect());
+        }
+        return rects;
+    };
+    for (const bool onHero : {false, true}) {
+        for (int hit = 0; hit < 4; ++hit) {
+            if (onHero) fight.PlayCombatFloatingTextOnPlayer(123456, Color::White());
+            if (!onHero) fight.PlayCombatFloatingTextOnEnemy(123456, nullptr, Color::White(), hit == 2);
+            Wait(0.1);
+        }
+        const std::vector<Rect> numbers = shown();
+        ASSERT_EQ(numbers.size(), 4);
+        for (size_t a = 0; a < numbers.size(); ++a) {
+            EXPECT_GE(numbers[a].x, 0) << onHero;
+            EXPECT_LE(numbers[a].Right(), 400) << onHero;
+            for (size_t b = a + 1; b < numbers.size(); ++b) {
+                EXPECT_TRUE(numbers[a].Intersection(numbers[b]).Empty()) << onHero << a << " and " << b;
+            }
+        }
+        Wait(1.1);
     }
 }
 

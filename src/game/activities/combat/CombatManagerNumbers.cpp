@@ -17,9 +17,9 @@ constexpr Vec2 kOverPlayer{-100, -140};
 constexpr Vec2 kOverMonster{80, -135};
 constexpr Vec2 kOverBoss{0, -160};
 constexpr Vec2 kRise{0, -100};
-// The places beside the first where a number may start, so that those in the air together keep apart.
-constexpr Vec2 kFan[] = {{0, 34},   {0, -34}, {-60, 17}, {60, 17},  {-60, -17},
-                         {60, -17}, {0, 68},  {0, -68},  {-60, 51}, {60, 51}};
+// Where beside the first place a number may start, nearest first, so that those in the air together keep apart.
+constexpr Vec2 kFan[] = {{0, 34},  {-60, 17}, {60, 17}, {0, -34},   {-60, -17}, {60, -17}, {0, 68},  {-60, 51},
+                         {60, 51}, {-120, 0}, {120, 0}, {-120, 34}, {120, 34},  {-60, 85}, {60, 85}, {0, 102}};
 // About what the longest number takes, before a critical hit doubles it.
 constexpr Vec2 kNumberExtent{120, 30};
 
@@ -57,11 +57,17 @@ void CombatManager::PlayFloatingText(Vec2 start, double amount, const Item* weap
     const auto free = std::ranges::find_if_not(combatFloatingTextPool, &CombatFloatingText::InUse);
     if (free == combatFloatingTextPool.end()) return;
     const Vec2 extent = kNumberExtent * (crit ? 2.f : 1.f);
+    // The places are measured from the middle of the field, and a number must not run off its side.
+    const float reach = combatFloatingTextAnchor.Size().x / 2 - extent.x / 2;
+    // The nearest place that is clear, or else the one that is least crowded.
     Vec2 from = start;
     float best = Clearance(from, extent, combatFloatingTextPool);
     for (const Vec2 step : kFan) {
-        const float clearance = Clearance(start + step, extent, combatFloatingTextPool);
-        if (clearance > best) std::tie(from, best) = std::tuple(start + step, clearance);
+        if (best >= 0) break;
+        const Vec2 place = start + step;
+        if (std::abs(place.x) > reach) continue;
+        const float clearance = Clearance(place, extent, combatFloatingTextPool);
+        if (clearance > best) std::tie(from, best) = std::tuple(place, clearance);
     }
     (*free)->PlayAnimation(" " + Formatter::FormatNumber(amount), weapon, from, from + kRise, color, crit);
 }
