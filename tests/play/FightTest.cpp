@@ -242,8 +242,10 @@ TEST_F(Fight, AMinimisedFightGoesOnByItselfAndLeavesNothingBehind) {
     };
     Wait(kMinute);
     const size_t afterOneMinute = countObjects();
+    EXPECT_FALSE(CanTap("#challengesButton"));
 
     Tap("#minimizeButton");
+    EXPECT_TRUE(CanTap("#challengesButton"));
     OpenSlayerPane();
     Tap("#Pumpkin Patch/startButton");
     Dismiss("You are already fighting something! Finish that fight before starting another one!");
