@@ -4,11 +4,13 @@
 
 #include <limits>
 
+#include "game/activities/combat/CombatFloatingText.h"
 #include "game/activities/combat/CombatManager.h"
 #include "game/activities/combat/GuildBossInterface.h"
 #include "game/activities/combat/StageObject.h"
 #include "game/core/ObjectManager.h"
 #include "game/core/content/ItemDatabase.h"
+#include "game/progression/prestige/PrestigeManager.h"
 
 namespace tarnwick {
 namespace {
@@ -34,6 +36,35 @@ TEST_F(Fight, TapsAttackOnceASecondAndEachStyleHasItsOwnCooldown) {
     Hero().RestoreHp(1000);
     Enter("Slime Fields");
     EXPECT_EQ(CombatManager::instance->playerStyle, CombatStyles::Styles::Magic);
+}
+
+TEST_F(Fight, NumbersInTheAirTogetherKeepApartAndOnTheScreen) {
+    StartFight("Slime Fields");
+    CombatManager& fight = *CombatManager::instance;
+    const auto shown = [&] {
+        std::vector<Rect> rects;
+        for (const CombatFloatingText* number : fight.object.FindAll<CombatFloatingText>()) {
+            if (number->InUse()) rects.push_back(number->object.ScreenRect());
+        }
+        return rects;
+    };
+    for (const bool onHero : {false, true}) {
+        for (int hit = 0; hit < 4; ++hit) {
+            if (onHero) fight.PlayCombatFloatingTextOnPlayer(123456, Color::White());
+            if (!onHero) fight.PlayCombatFloatingTextOnEnemy(123456, nullptr, Color::White(), hit == 2);
+            Wait(0.1);
+        }
+        const std::vector<Rect> numbers = shown();
+        ASSERT_EQ(numbers.size(), 4);
+        for (size_t a = 0; a < numbers.size(); ++a) {
+            EXPECT_GE(numbers[a].x, 0) << onHero;
+            EXPECT_LE(numbers[a].Right(), 400) << onHero;
+            for (size_t b = a + 1; b < numbers.size(); ++b) {
+                EXPECT_TRUE(numbers[a].Intersection(numbers[b]).Empty()) << onHero << a << " and " << b;
+            }
+        }
+        Wait(1.1);
+    }
 }
 
 TEST_F(Fight, AHitSpendsTheShieldThenTemporaryPointsAndKillsAtZero) {
@@ -144,6 +175,27 @@ TEST_F(Fight, ASecondStartDuringTheFadeIsNeitherMadeNorCharged) {
     EXPECT_EQ(Count("Slayer Ticket"), 95);
 }
 
+// The guild's answer to a boss fight may come while a prestige has the screen faded: the prestige and then the fight
+// both go ahead.
+TEST_F(Fight, AFightStartedDuringAPrestigesFadeFollowsThePrestige) {
+    Start();
+    PrestigeManager::instance->Prestige(1, false, 0);
+    Wait(1);
+    for (StageObject* card : ObjectManager::instance->stageObjects) {
+        if (card->stage.stageName == "Slime Fields") card->LoadFight();
+    }
+    Wait(3.1);
+    EXPECT_EQ(Live().prestiges, 1);
+    EXPECT_FALSE(Hero().inCombat);
+    Wait(1);
+    EXPECT_TRUE(Hero().inCombat);
+    EXPECT_NE(BattleArea::instance->activeMonster, nullptr);
+    Wait(1.1);
+    Tap("Okay");
+    Leave();
+    EXPECT_TRUE(CanTap("Claim"));
+}
+
 TEST_F(Fight, AClearedRosterIsLootedOnceAndCanBeDoubledAndRushed) {
     Give("Slayer Ticket", 3 * 96);
     Give("Boss Rush Token", 2);
@@ -190,8 +242,10 @@ TEST_F(Fight, AMinimisedFightGoesOnByItselfAndLeavesNothingBehind) {
     };
     Wait(kMinute);
     const size_t afterOneMinute = countObjects();
+    EXPECT_FALSE(CanTap("#challengesButton"));
 
     Tap("#minimizeButton");
+    EXPECT_TRUE(CanTap("#challengesButton"));
     OpenSlayerPane();
     Tap("#Pumpkin Patch/startButton");
     Dismiss("You are already fighting something! Finish that fight before starting another one!");

@@ -80,6 +80,31 @@ TEST_F(Interface, AFadeBlocksTapsAndRunsItsCallbackOnceAtTheTurn) {
     EXPECT_EQ(noted, "turn");
 }
 
+// A fight's start or end rides on its fade's callback; a fade asked for meanwhile (a reply from the backend, say) must
+// not take that callback's place.
+TEST_F(Interface, AFadeAskedForDuringAnotherWaitsItsTurnAndBothCallbacksRun) {
+    TransitionFader& fader = *TransitionFader::instance;
+    fader.StartFadeOutAndIn(Color::Clear(), Color::White(), 1, Note("a"));
+    Wait(0.5);
+    fader.StartFadeOutAndIn(Color::Clear(), Color::Black(), 1, [&] {
+        noted += "b";
+        fader.StartFadeOutAndIn(Color::Clear(), Color::Black(), 1, Note("c"));
+    });
+    Wait(0.6);
+    EXPECT_EQ(noted, "a");
+    Wait(1);
+    EXPECT_EQ(noted, "a");
+    EXPECT_FALSE(CanTap("#settingsButton"));
+    Wait(1.1);
+    EXPECT_EQ(noted, "ab");
+    Wait(1);
+    EXPECT_EQ(noted, "abc");
+    EXPECT_FALSE(CanTap("#settingsButton"));
+    Wait(1);
+    EXPECT_EQ(noted, "abc");
+    EXPECT_TRUE(CanTap("#settingsButton"));
+}
+
 TEST_F(Interface, SkillPanesSlideRoundBothWaysAndAWrongIndexChangesNothing) {
     TabbedWindowSkills& skills = *TabbedWindowSkills::instance;
     Phone().GetHost().TakePlayedClips();

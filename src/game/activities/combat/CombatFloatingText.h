@@ -14,6 +14,9 @@ public:
     // Beside the number stands the item's icon, or a heart when there is no item.
     void PlayAnimation(std::string_view message, const Item* item, Vec2 from, Vec2 to, Color textColor, bool crit);
     bool InUse() const { return object.IsActive(); }
+    // Where it stands now, and how much room it takes there.
+    Vec2 Position() const { return object.Offset(); }
+    Vec2 Extent() const { return {object.Size().x * object.Scale().x, object.Size().y * object.Scale().y}; }
 
 private:
     void Update() override;

@@ -16,6 +16,7 @@ void TransitionFader::StartFade(Color startColor, Color endColor, float seconds)
 }
 
 void TransitionFader::StartFadeOutAndIn(Color startColor, Color endColor, float seconds, Action method) {
+    if (shouldFadeBack) return waiting.push_back({startColor, endColor, seconds, std::move(method)});
     shouldFadeBack = true;
     methodToInvoke = std::move(method);
     StartFade(startColor, endColor, seconds);
@@ -29,6 +30,10 @@ void TransitionFader::Update() {
         // Turned round first, so that the callback may start a fade of its own.
         StartFade(targetColor, initialColor, fadeDuration);
         if (const Action method = std::exchange(methodToInvoke, {})) method();
+    } else if (!waiting.empty()) {
+        Waiting next = std::move(waiting.front());
+        waiting.pop_front();
+        StartFadeOutAndIn(next.startColor, next.endColor, next.seconds, std::move(next.method));
     } else {
         object.SetActive(false);
     }

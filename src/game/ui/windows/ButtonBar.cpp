@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/Numbers.h"
+#include "game/activities/combat/CombatManager.h"
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/core/startup/FeatureManager.h"
@@ -104,7 +105,9 @@ void ButtonBar::Awake() {
 
 void ButtonBar::Update() {
     const PlayerManager& manager = *PlayerManager::instance;
-    const bool wanted = manager.initialized && manager.player.introductionFinished && !manager.inCombat;
+    // A minimised fight leaves the bar to the player.
+    const bool fightOnShow = manager.inCombat && CombatManager::instance->object.IsShown();
+    const bool wanted = manager.initialized && manager.player.introductionFinished && !fightOnShow;
     object.SetScale(wanted ? 1 : 0);
     if (!wanted) return;
 
