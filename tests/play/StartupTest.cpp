@@ -1,4 +1,5 @@
 #include <atomic>
+#include <optional>
 
 #include "backend/Accounts.h"
 #include "backend/UserData.h"
@@ -198,6 +199,36 @@ TEST_F(Startup, ADeviceClockMovedEitherWayDoesNotMoveTheGames) {
         EXPECT_NEAR(ClockLead(), -0.5, 0.6);
         Away(0);
         EXPECT_NEAR(ClockLead(), -0.5, 0.6);
+    }
+}
+
+// A player who moves the device's clock, while away or before a start, is paid for the time that really passed: as
+// much as in the same span with the clock left alone.
+TEST_F(Startup, ADeviceClockMovedEitherWayGainsNothing) {
+    const std::string log = "Item_" + Id("Normal Log");
+    const std::string booster = Id("Medium XP Elixir");
+    record.unlockedElements = record.unlockedAutos = record.activeAutos = {log};
+    record.boosts[booster] = 3 * kHour;
+    record.spins = 3;
+    record.dailyCycle = TimeText();
+    Start();
+    const DateTime begun = Phone().GetHost().WorldNow();
+    std::optional<double> fairGain;
+    for (const double offset : {0.0, kDay, -kDay, 3 * kHour, -3 * kHour}) {
+        SCOPED_TRACE(offset);
+        const double logs = Count("Normal Log");
+        Phone().GetHost().SetDeviceClockOffset(offset);
+        Away(30);
+        Restart(30);
+        Phone().GetHost().SetDeviceClockOffset(0);
+        Wait(1);
+
+        const double gain = Count("Normal Log") - logs;
+        if (!fairGain) fairGain = gain;
+        EXPECT_GT(gain, 0);
+        EXPECT_NEAR(gain, *fairGain, 1);
+        EXPECT_NEAR(Live().boosts.Get(booster), 3 * kHour - (Phone().GetHost().WorldNow() - begun), 5);
+        EXPECT_EQ(Live().spins, 3);
     }
 }
 
