@@ -1,4 +1,7 @@
+#include <fmt/core.h>
+
 #include "backend/UserData.h"
+#include "base/Files.h"
 #include "game/core/AppSettings.h"
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/player/PlayerManager.h"
@@ -104,6 +107,22 @@ TEST_F(Saving, TheDocumentDoesNotGiveAwayTheGuestsLogin) {
         EXPECT_EQ(Saved(key).deviceId, identity.Fingerprint());
         EXPECT_THAT(Phone().Stored(key).value(), Not(HasSubstr(identity.UniqueIdentifier())));
     }
+}
+
+// Other players' devices and earlier versions read the stored text, so its form is fixed: the fixture holds a new
+// record's document, every member in its place with its type and first value.
+TEST_F(Saving, TheDocumentKeepsItsExactForm) {
+    std::string newRecord = ReadFile(AssetPath("fixtures/new-record.json")).value();
+    while (newRecord.ends_with('\n')) newRecord.pop_back();
+    EXPECT_EQ(WritePlayer({}), newRecord);
+
+    record.inventory = {{Id("Gold"), 12}, {Id("Normal Log"), 3}};
+    Start();
+    Wait(kMinute);
+    const std::string stored = Phone().Stored("SaveData").value();
+    EXPECT_EQ(WritePlayer(Saved()), stored) << "the service stores the record's own text, and nothing beside it";
+    EXPECT_THAT(stored, HasSubstr(fmt::format(R"("inventory":{{"m_keys":["{}","{}")", Id("Gold"), Id("Normal Log"))));
+    EXPECT_THAT(stored, Not(HasSubstr("meleeAttack")));
 }
 
 TEST_F(Saving, TheBackKeyQuitsOnlyOnceTheRecordIsSafe) {
