@@ -184,6 +184,22 @@ TEST_F(Account, ARefusedLoginSaysWhy) {
     Dismiss("Account recovery email sent. Check your email for instructions on changing your password.");
 }
 
+TEST_F(Account, ARefusedGuestIsShownTheLoginScreenAndWhy) {
+    Give("Gold", 77);
+    Start();
+    Operator().SetBanned(AccountId(), true);
+    Restart();
+    Dismiss("This account has been banned. For more information, or to submit an appeal, contact support.");
+    EXPECT_EQ(AppSettings::GetLoggedInStatus(), AppSettings::LoggedInStatus::LOGGED_OUT);
+    EXPECT_TRUE(Shows("Logging in..."));
+
+    Operator().SetBanned(AccountId(), false);
+    Tap("#mainGuestButton");
+    Settle();
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_EQ(Count("Gold"), 77);
+}
+
 TEST_F(Account, EachBackendRefusalSaysWhatItsCodeMeans) {
     using enum backend::ErrorCode;
     const std::pair<backend::ErrorCode, const char*> cases[] = {
