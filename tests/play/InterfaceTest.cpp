@@ -15,6 +15,8 @@
 namespace tarnwick {
 namespace {
 
+using testing::ElementsAre;
+
 class Interface : public Scenario {
 protected:
     Interface() { Start(); }
@@ -27,13 +29,17 @@ protected:
 
 TEST_F(Interface, QuestionsWaitTheirTurnWithTheirOwnAnswers) {
     ConfirmationPrompt::instance->ShowDecision("First?", Note("a"), Note("b"));
-    ConfirmationPrompt::instance->ShowDecision("Second?", Note("c"), Note("d"), true, false);
+    ConfirmationPrompt::instance->ShowDecision("Second?", Note("c"), Note("d"), false, false);
     Wait(0);
     EXPECT_FALSE(CanTap("#settingsButton"));
+    Phone().GetHost().TakePlayedClips();
     Tap("Yes");
     EXPECT_TRUE(Shows("Second?"));
     EXPECT_FALSE(CanTap("Yes"));
+    // Only the end of the chain sounds like a close, and the second question was asked without a sound.
+    EXPECT_THAT(Phone().GetHost().TakePlayedClips(), ElementsAre());
     Tap("No");
+    EXPECT_THAT(Phone().GetHost().TakePlayedClips(), ElementsAre("Sounds/menuClose"));
     EXPECT_EQ(noted, "ad");
 }
 
