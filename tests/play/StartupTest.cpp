@@ -10,6 +10,7 @@
 #include "game/core/Platform.h"
 #include "game/core/account/LoginManager.h"
 #include "game/core/content/ItemDatabase.h"
+#include "game/core/player/PlayerManager.h"
 #include "game/core/startup/CloudVariablesManager.h"
 #include "game/core/startup/FeatureManager.h"
 #include "game/core/startup/GameManager.h"
@@ -176,6 +177,15 @@ TEST_F(Startup, OnlyATesterHasTheConsole) {
     Tap("Console");
     EXPECT_TRUE(ShowsPart(AccountId()));
     EXPECT_TRUE(ShowsPart("a line for the tester"));
+
+    // Remote values that cannot be read change nothing; readable ones replace the record whole.
+    Operator().SetCloudVariables(R"({"testers": 5})");
+    Wait(kMinute);
+    EXPECT_TRUE(PlayerManager::instance->IsTester());
+    Operator().SetCloudVariables(R"({"playerDataSaveTime": 60})");
+    Wait(kMinute);
+    EXPECT_FALSE(PlayerManager::instance->IsTester());
+    EXPECT_TRUE(IsPlaying());
 }
 
 TEST_F(Startup, AReviewIsThankedForOnce) {
