@@ -301,6 +301,25 @@ TEST_F(Saving, ANewLoginInTheIntroductionKeepsTheRecordThatCouldNotYetBeSaved) {
     EXPECT_EQ(Phone().Stored("SaveData"), std::nullopt);
 }
 
+// Nothing of the introduction can be uploaded, so a record that another device has played on since must be taken on
+// the return: finishing the introduction here would upload over it.
+TEST_F(Saving, AReturnDuringTheIntroductionTakesWhatAnotherDeviceHasSavedSince) {
+    Launch();
+    Tap("#mainGuestButton");
+    Settle();
+    ASSERT_FALSE(Live().introductionFinished);
+    Phone().Pause();
+    Phone().GetHost().Advance(2 * kMinute);
+    record.foodEaten = 9;
+    record.saveTime = TimeText(-kMinute);
+    Operator().StoreUserData(AccountId(), "SaveData", WritePlayer(record));
+    Phone().Resume();
+    Settle();
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_TRUE(Live().introductionFinished);
+    EXPECT_EQ(Live().foodEaten, 9);
+}
+
 TEST_F(Saving, ClosingAPausedAppUploadsNothing) {
     Start();
     Phone().Pause();
