@@ -116,7 +116,14 @@ TEST_F(Account, CreationSaysWhatIsWrongWithTheForm) {
         EXPECT_TRUE(ShowsPart(form.complaint)) << form.complaint;
         Tap("Okay");
     }
-    Register("Abcdefghijklmnopqrst", "a@example.com", "12345678", "12345678");
+    // The form cannot be sent twice while the backend is answering.
+    Phone().SlowReplies(10);
+    Type("#createUsernameField", "Abcdefghijklmnopqrst");
+    Type("#createEmailField", "a@example.com");
+    Tap("#createConfirmButton");
+    EXPECT_FALSE(CanTap("#createConfirmButton"));
+    Phone().SlowReplies(1);
+    Settle();
     EXPECT_TRUE(IsPlaying());
     EXPECT_EQ(Live().username, "Abcdefghijklmnopqrst");
     EXPECT_EQ(Live().email, "a@example.com");
