@@ -340,8 +340,11 @@ TEST_F(Saving, ARecordOfANewerVersionIsLeftAlone) {
 }
 
 TEST_F(Saving, AnUnreadableRecordIsLeftByteForByte) {
+    // The last two would read with an empty map, which the next save would then store.
     for (const char* document :
-         {R"({"introductionFinished":true,"inventory":{"m_ke)", R"({"currentHp":"many"})", "null"}) {
+         {R"({"introductionFinished":true,"inventory":{"m_ke)", R"({"currentHp":"many"})", "null",
+          R"({"introductionFinished":true,"inventory":{"m_keys":["0","5"],"m_values":[40]}})",
+          R"({"introductionFinished":true,"missionRewards":[{"m_keys":["0"]}]})"}) {
         StartWithDocument(document);
         Away(10);
         Dismiss(kUnreadable);
@@ -349,6 +352,12 @@ TEST_F(Saving, AnUnreadableRecordIsLeftByteForByte) {
         EXPECT_EQ(Phone().Stored("SaveData"), document);
         EXPECT_EQ(Phone().Stored("Backup"), std::nullopt);
     }
+
+    // A member that names no field is ignored, whatever it holds.
+    std::string former = WritePlayer(record);
+    former.insert(1, R"("formerField":{"m_keys":[1]},)");
+    StartWithDocument(former);
+    EXPECT_TRUE(IsPlaying());
 }
 
 TEST_F(Saving, TheBackupIsOfferedForAnUnreadableRecord) {
