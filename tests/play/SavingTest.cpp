@@ -439,9 +439,13 @@ TEST_F(Saving, EverySaveSchedulesTheRemindersAfresh) {
     player.activeAutos = {"Item_" + Id("Normal Log")};
     GuildManager::instance->guild.guildId = "Larks";
     player.inventory[energy.itemId] = energy.GetUniqueAmount() - 3;
+    // A mission of 90 minutes, under way for 30.
+    player.missions = {{{"0", "1", "1", "90", "0", "0", TimeText(-30 * kMinute), "1"}}};
+    player.missionPets = {{}};
+    player.missionRewards = {{}};
     SaveManager::instance->InitiateDataSave(true, false);
-    EXPECT_THAT(Reminders(),
-                ElementsAre(Pair("Autos Stopped", 240), Pair("Guild Energy Full", 180), Pair("It's A New Day", 30)));
+    EXPECT_THAT(Reminders(), ElementsAre(Pair("Autos Stopped", 240), Pair("Mission Complete", 60),
+                                         Pair("Guild Energy Full", 180), Pair("It's A New Day", 30)));
 
     AppSettings::notificationsEnabled = false;
     Phone().Close();
