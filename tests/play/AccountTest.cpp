@@ -116,7 +116,14 @@ TEST_F(Account, CreationSaysWhatIsWrongWithTheForm) {
         EXPECT_TRUE(ShowsPart(form.complaint)) << form.complaint;
         Tap("Okay");
     }
-    Register("Abcdefghijklmnopqrst", "a@example.com", "12345678", "12345678");
+    // The form cannot be sent twice while the backend is answering.
+    Phone().SlowReplies(10);
+    Type("#createUsernameField", "Abcdefghijklmnopqrst");
+    Type("#createEmailField", "a@example.com");
+    Tap("#createConfirmButton");
+    EXPECT_FALSE(CanTap("#createConfirmButton"));
+    Phone().SlowReplies(1);
+    Settle();
     EXPECT_TRUE(IsPlaying());
     EXPECT_EQ(Live().username, "Abcdefghijklmnopqrst");
     EXPECT_EQ(Live().email, "a@example.com");
@@ -182,6 +189,22 @@ TEST_F(Account, ARefusedLoginSaysWhy) {
     Operator().SetBanned(AccountId(), false);
     Tap("#forgotSendButton");
     Dismiss("Account recovery email sent. Check your email for instructions on changing your password.");
+}
+
+TEST_F(Account, ARefusedGuestIsShownTheLoginScreenAndWhy) {
+    Give("Gold", 77);
+    Start();
+    Operator().SetBanned(AccountId(), true);
+    Restart();
+    Dismiss("This account has been banned. For more information, or to submit an appeal, contact support.");
+    EXPECT_EQ(AppSettings::GetLoggedInStatus(), AppSettings::LoggedInStatus::LOGGED_OUT);
+    EXPECT_TRUE(Shows("Logging in..."));
+
+    Operator().SetBanned(AccountId(), false);
+    Tap("#mainGuestButton");
+    Settle();
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_EQ(Count("Gold"), 77);
 }
 
 TEST_F(Account, EachBackendRefusalSaysWhatItsCodeMeans) {

@@ -1,14 +1,21 @@
+#include "game/core/content/ItemDatabase.h"
+#include "game/core/player/PlayerManager.h"
+#include "game/hero/items/CardMenu.h"
 #include "game/ui/feedback/NotificationBanner.h"
 #include "game/ui/feedback/Printer.h"
 #include "game/ui/feedback/TransitionFader.h"
 #include "game/ui/prompts/ConfirmationPrompt.h"
 #include "game/ui/prompts/InformationPrompt.h"
 #include "game/ui/prompts/InputPrompt.h"
+#include "game/ui/prompts/ListPrompt.h"
+#include "game/ui/windows/InterfaceManager.h"
 #include "game/ui/windows/TabbedWindowSkills.h"
 #include "play/Scenario.h"
 
 namespace tarnwick {
 namespace {
+
+using testing::ElementsAre;
 
 class Interface : public Scenario {
 protected:
@@ -22,13 +29,17 @@ protected:
 
 TEST_F(Interface, QuestionsWaitTheirTurnWithTheirOwnAnswers) {
     ConfirmationPrompt::instance->ShowDecision("First?", Note("a"), Note("b"));
-    ConfirmationPrompt::instance->ShowDecision("Second?", Note("c"), Note("d"), true, false);
+    ConfirmationPrompt::instance->ShowDecision("Second?", Note("c"), Note("d"), false, false);
     Wait(0);
     EXPECT_FALSE(CanTap("#settingsButton"));
+    Phone().GetHost().TakePlayedClips();
     Tap("Yes");
     EXPECT_TRUE(Shows("Second?"));
     EXPECT_FALSE(CanTap("Yes"));
+    // Only the end of the chain sounds like a close, and the second question was asked without a sound.
+    EXPECT_THAT(Phone().GetHost().TakePlayedClips(), ElementsAre());
     Tap("No");
+    EXPECT_THAT(Phone().GetHost().TakePlayedClips(), ElementsAre("Sounds/menuClose"));
     EXPECT_EQ(noted, "ad");
 }
 
@@ -55,6 +66,25 @@ TEST_F(Interface, AnUnpooledMessageReplacesTheOpenOneAndPooledOnesWait) {
     Dismiss("Later");
     EXPECT_EQ(noted, "b");
     EXPECT_FALSE(Shows("Old"));
+}
+
+TEST_F(Interface, AListIsGreenWhereEnoughIsHeldAndARowOpensItsItem) {
+    const ItemDatabase& items = *ItemDatabase::instance;
+    const Item& log = *items.GetItemByName("Normal Log");
+    const Item& plank = *items.GetItemByName("Normal Plank");
+    PlayerManager::instance->AddItem(log, 3);
+    PlayerManager::instance->AddItem(plank, 2);
+    ListPrompt::instance->ShowMessage("Needs:", {{&log, &log, 3}, {&plank, &log, 3}}, false);
+    Wait(0);
+    ASSERT_TRUE(Shows("Normal Log (x3)"));
+    EXPECT_EQ(ListPrompt::instance->object.Find("Normal Log")->Background(), InterfaceManager::uiGreen);
+    EXPECT_EQ(ListPrompt::instance->object.Find("Normal Plank")->Background(), InterfaceManager::uiRed);
+
+    Tap("Normal Plank (x3)");
+    EXPECT_FALSE(ListPrompt::instance->object.IsActive());
+    EXPECT_EQ(ListPrompt::instance->object.Find("Normal Plank"), nullptr);
+    ASSERT_TRUE(CardMenu::instance->object.IsActive());
+    EXPECT_EQ(CardMenu::instance->object.Widget<Text>("cardName").GetText(), "Normal Log");
 }
 
 TEST_F(Interface, OnlyAFiniteNumberIsTakenFromTheInputPrompt) {

@@ -1,4 +1,7 @@
+#include <fmt/core.h>
+
 #include "backend/UserData.h"
+#include "base/Files.h"
 #include "game/core/AppSettings.h"
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/player/PlayerManager.h"
@@ -104,6 +107,22 @@ TEST_F(Saving, TheDocumentDoesNotGiveAwayTheGuestsLogin) {
         EXPECT_EQ(Saved(key).deviceId, identity.Fingerprint());
         EXPECT_THAT(Phone().Stored(key).value(), Not(HasSubstr(identity.UniqueIdentifier())));
     }
+}
+
+// Other players' devices and earlier versions read the stored text, so its form is fixed: the fixture holds a new
+// record's document, every member in its place with its type and first value.
+TEST_F(Saving, TheDocumentKeepsItsExactForm) {
+    std::string newRecord = ReadFile(AssetPath("fixtures/new-record.json")).value();
+    while (newRecord.ends_with('\n')) newRecord.pop_back();
+    EXPECT_EQ(WritePlayer({}), newRecord);
+
+    record.inventory = {{Id("Gold"), 12}, {Id("Normal Log"), 3}};
+    Start();
+    Wait(kMinute);
+    const std::string stored = Phone().Stored("SaveData").value();
+    EXPECT_EQ(WritePlayer(Saved()), stored) << "the service stores the record's own text, and nothing beside it";
+    EXPECT_THAT(stored, HasSubstr(fmt::format(R"("inventory":{{"m_keys":["{}","{}")", Id("Gold"), Id("Normal Log"))));
+    EXPECT_THAT(stored, Not(HasSubstr("meleeAttack")));
 }
 
 TEST_F(Saving, TheBackKeyQuitsOnlyOnceTheRecordIsSafe) {
@@ -282,6 +301,25 @@ TEST_F(Saving, ANewLoginInTheIntroductionKeepsTheRecordThatCouldNotYetBeSaved) {
     EXPECT_EQ(Phone().Stored("SaveData"), std::nullopt);
 }
 
+// Nothing of the introduction can be uploaded, so a record that another device has played on since must be taken on
+// the return: finishing the introduction here would upload over it.
+TEST_F(Saving, AReturnDuringTheIntroductionTakesWhatAnotherDeviceHasSavedSince) {
+    Launch();
+    Tap("#mainGuestButton");
+    Settle();
+    ASSERT_FALSE(Live().introductionFinished);
+    Phone().Pause();
+    Phone().GetHost().Advance(2 * kMinute);
+    record.foodEaten = 9;
+    record.saveTime = TimeText(-kMinute);
+    Operator().StoreUserData(AccountId(), "SaveData", WritePlayer(record));
+    Phone().Resume();
+    Settle();
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_TRUE(Live().introductionFinished);
+    EXPECT_EQ(Live().foodEaten, 9);
+}
+
 TEST_F(Saving, ClosingAPausedAppUploadsNothing) {
     Start();
     Phone().Pause();
@@ -302,8 +340,11 @@ TEST_F(Saving, ARecordOfANewerVersionIsLeftAlone) {
 }
 
 TEST_F(Saving, AnUnreadableRecordIsLeftByteForByte) {
+    // The last two would read with an empty map, which the next save would then store.
     for (const char* document :
-         {R"({"introductionFinished":true,"inventory":{"m_ke)", R"({"currentHp":"many"})", "null"}) {
+         {R"({"introductionFinished":true,"inventory":{"m_ke)", R"({"currentHp":"many"})", "null",
+          R"({"introductionFinished":true,"inventory":{"m_keys":["0","5"],"m_values":[40]}})",
+          R"({"introductionFinished":true,"missionRewards":[{"m_keys":["0"]}]})"}) {
         StartWithDocument(document);
         Away(10);
         Dismiss(kUnreadable);
@@ -311,6 +352,12 @@ TEST_F(Saving, AnUnreadableRecordIsLeftByteForByte) {
         EXPECT_EQ(Phone().Stored("SaveData"), document);
         EXPECT_EQ(Phone().Stored("Backup"), std::nullopt);
     }
+
+    // A member that names no field is ignored, whatever it holds.
+    std::string former = WritePlayer(record);
+    former.insert(1, R"("formerField":{"m_keys":[1]},)");
+    StartWithDocument(former);
+    EXPECT_TRUE(IsPlaying());
 }
 
 TEST_F(Saving, TheBackupIsOfferedForAnUnreadableRecord) {
@@ -392,9 +439,13 @@ TEST_F(Saving, EverySaveSchedulesTheRemindersAfresh) {
     player.activeAutos = {"Item_" + Id("Normal Log")};
     GuildManager::instance->guild.guildId = "Larks";
     player.inventory[energy.itemId] = energy.GetUniqueAmount() - 3;
+    // A mission of 90 minutes, under way for 30.
+    player.missions = {{{"0", "1", "1", "90", "0", "0", TimeText(-30 * kMinute), "1"}}};
+    player.missionPets = {{}};
+    player.missionRewards = {{}};
     SaveManager::instance->InitiateDataSave(true, false);
-    EXPECT_THAT(Reminders(),
-                ElementsAre(Pair("Autos Stopped", 240), Pair("Guild Energy Full", 180), Pair("It's A New Day", 30)));
+    EXPECT_THAT(Reminders(), ElementsAre(Pair("Autos Stopped", 240), Pair("Mission Complete", 60),
+                                         Pair("Guild Energy Full", 180), Pair("It's A New Day", 30)));
 
     AppSettings::notificationsEnabled = false;
     Phone().Close();

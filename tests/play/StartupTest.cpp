@@ -1,4 +1,5 @@
 #include <atomic>
+#include <optional>
 
 #include "backend/Accounts.h"
 #include "backend/UserData.h"
@@ -9,6 +10,7 @@
 #include "game/core/Platform.h"
 #include "game/core/account/LoginManager.h"
 #include "game/core/content/ItemDatabase.h"
+#include "game/core/player/PlayerManager.h"
 #include "game/core/startup/CloudVariablesManager.h"
 #include "game/core/startup/FeatureManager.h"
 #include "game/core/startup/GameManager.h"
@@ -175,6 +177,15 @@ TEST_F(Startup, OnlyATesterHasTheConsole) {
     Tap("Console");
     EXPECT_TRUE(ShowsPart(AccountId()));
     EXPECT_TRUE(ShowsPart("a line for the tester"));
+
+    // Remote values that cannot be read change nothing; readable ones replace the record whole.
+    Operator().SetCloudVariables(R"({"testers": 5})");
+    Wait(kMinute);
+    EXPECT_TRUE(PlayerManager::instance->IsTester());
+    Operator().SetCloudVariables(R"({"playerDataSaveTime": 60})");
+    Wait(kMinute);
+    EXPECT_FALSE(PlayerManager::instance->IsTester());
+    EXPECT_TRUE(IsPlaying());
 }
 
 TEST_F(Startup, AReviewIsThankedForOnce) {
@@ -198,6 +209,36 @@ TEST_F(Startup, ADeviceClockMovedEitherWayDoesNotMoveTheGames) {
         EXPECT_NEAR(ClockLead(), -0.5, 0.6);
         Away(0);
         EXPECT_NEAR(ClockLead(), -0.5, 0.6);
+    }
+}
+
+// A player who moves the device's clock, while away or before a start, is paid for the time that really passed: as
+// much as in the same span with the clock left alone.
+TEST_F(Startup, ADeviceClockMovedEitherWayGainsNothing) {
+    const std::string log = "Item_" + Id("Normal Log");
+    const std::string booster = Id("Medium XP Elixir");
+    record.unlockedElements = record.unlockedAutos = record.activeAutos = {log};
+    record.boosts[booster] = 3 * kHour;
+    record.spins = 3;
+    record.dailyCycle = TimeText();
+    Start();
+    const DateTime begun = Phone().GetHost().WorldNow();
+    std::optional<double> fairGain;
+    for (const double offset : {0.0, kDay, -kDay, 3 * kHour, -3 * kHour}) {
+        SCOPED_TRACE(offset);
+        const double logs = Count("Normal Log");
+        Phone().GetHost().SetDeviceClockOffset(offset);
+        Away(30);
+        Restart(30);
+        Phone().GetHost().SetDeviceClockOffset(0);
+        Wait(1);
+
+        const double gain = Count("Normal Log") - logs;
+        if (!fairGain) fairGain = gain;
+        EXPECT_GT(gain, 0);
+        EXPECT_NEAR(gain, *fairGain, 1);
+        EXPECT_NEAR(Live().boosts.Get(booster), 3 * kHour - (Phone().GetHost().WorldNow() - begun), 5);
+        EXPECT_EQ(Live().spins, 3);
     }
 }
 
