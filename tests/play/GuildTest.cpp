@@ -74,6 +74,24 @@ TEST_F(Guilds, TheFinderListsTwentyActiveGuildsAndFindsAnIdleOneByName) {
     EXPECT_THAT(Texts(), Contains(EndsWith("(1/20)")).Times(20));
 }
 
+// The refusal of a join comes back to a finder row that a new search has taken away.
+TEST_F(Guilds, ARefusalForARowThatIsGoneHarmsNothing) {
+    Start();
+    const User picky = Neighbour("Picky");
+    const std::string guildId = Found(picky, "Elite");
+    Taps({"#guildTab", "Search"});
+    Call(picky, {.GuildId = guildId, .SetGuildRequirement = 50});
+    Phone().SlowReplies(40);
+    Tap("Join");
+    Tap("Search");
+    Phone().SlowReplies(1);
+    Settle();
+    Dismiss("The guild asks for a higher hero level.");
+    Settle();
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_THAT(Texts(), IsSupersetOf({"Elite (1/20)", "Hero Level Too Low", "Search"}));
+}
+
 TEST_F(Guilds, ADonationTakesOnlyWhatTheGuildAccepts) {
     Give("Guild Coin", 300'000'000);
     Give("Platinum", 10);
