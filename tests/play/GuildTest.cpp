@@ -3,6 +3,7 @@
 #include "game/activities/combat/BattleArea.h"
 #include "game/activities/enemies/Enemy.h"
 #include "game/core/account/LoginManager.h"
+#include "game/core/startup/GameManager.h"
 #include "game/social/guild/GuildBossRules.h"
 #include "game/social/guild/GuildManager.h"
 #include "game/social/guild/GuildMenu.h"
@@ -356,6 +357,32 @@ TEST_F(GuildBoss, AFightNeedsTheBossThatTheCardShows) {
     // Half of the new week's level 1 would be a boss without hit points.
     Away(4 * kDay);
     Refresh();
+    EXPECT_TRUE(Shows("100K/100K"));
+}
+
+// What a fight took from last week's boss is not taken from the boss of a week that began during the fight.
+TEST_F(GuildBoss, AFightAcrossTheWeeksTurnLeavesTheNewBossWhole) {
+    StartAsFounder();
+    Taps({"Edit Details", "Application Only", "Confirm", "Boss"});
+    const User ann = Neighbour("Ann");
+    Join(ann, GuildId(), "Ann");
+    Slay(ann, 1);
+    const DateTime now = GameManager::instance->GetUtcNow();
+    Away(now.StartOfWeek().AddDays(7) - now - 30);
+    GuildManager::instance->GetGuild();
+    Settle();
+    Enter();
+    EXPECT_EQ(Boss().maxHp, 200000);
+
+    Wait(40);
+    GuildManager::instance->GetGuild();
+    Settle();
+    ASSERT_EQ(GuildManager::instance->guild.guildBossLevel, 1) << "the week has turned";
+    Hit(150000, Styles::None);
+    Wait(kMinute);
+    Dismiss("You received 20 guild coins!");
+    Taps({"Claim"});
+    EXPECT_TRUE(ShowsPart("The Ancient (Level 1)"));
     EXPECT_TRUE(Shows("100K/100K"));
 }
 
