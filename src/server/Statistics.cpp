@@ -14,12 +14,17 @@ constexpr int kStatisticsPerAccount = 100;
 // An account and its value.
 using Score = std::tuple<int64_t, int>;
 
+// A guild has one entry on its leaderboard, its Admin's, so that the guild is listed once. A player who is not an
+// Admin has none: one who has just handed the guild over may still think otherwise.
 Account OwnerOfEntry(const Call& call, const StatisticUpdate& update) {
-    if (update.PlayFabId == call.caller.masterId) return call.caller;
+    if (update.StatisticName != kGuildBossLevelStatistic) {
+        RequireRight(update.PlayFabId == call.caller.masterId, "That entry is another player's.");
+        return call.caller;
+    }
     const auto seat = FindSeat(call.db, call.caller.number);
-    const Account admin = seat ? AdminOf(call.db, seat->guild) : call.caller;
-    RequireRight(update.StatisticName == kGuildBossLevelStatistic && update.PlayFabId == admin.masterId,
-                 "That entry is another player's.");
+    RequireRight(seat.has_value(), "Only a guild's members rank it.");
+    const Account admin = AdminOf(call.db, seat->guild);
+    RequireRight(update.PlayFabId == admin.masterId, "A guild is ranked on its Admin's entry.");
     return admin;
 }
 
@@ -70,12 +75,13 @@ void UpdateStatistic(const Call& call, const StatisticUpdate& update) {
     RequireValid(update.Value >= 0, "A statistic cannot be negative.");
     if (update.PlayFabId.empty()) return;
 
-    const Account owner = OwnerOfEntry(call, update);
     // Boss levels start at 1, so a 0 is a former Admin giving up the guild's entry, which would list it twice.
     if (update.StatisticName == kGuildBossLevelStatistic && update.Value == 0) {
+        const Account owner = update.PlayFabId == call.caller.masterId ? call.caller : OwnerOfEntry(call, update);
         call.db.Run("DELETE FROM scores WHERE account = ? AND statistic = ?", owner.number, update.StatisticName);
         return;
     }
+    const Account owner = OwnerOfEntry(call, update);
     const auto stored = FindScore(call.db, owner, update.StatisticName);
     // Most uploads repeat the last one, and these cost no write to the disk.
     if (stored == update.Value) return;

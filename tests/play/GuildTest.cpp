@@ -3,6 +3,7 @@
 #include "game/activities/combat/BattleArea.h"
 #include "game/activities/enemies/Enemy.h"
 #include "game/core/account/LoginManager.h"
+#include "game/core/startup/GameManager.h"
 #include "game/social/guild/GuildBossRules.h"
 #include "game/social/guild/GuildManager.h"
 #include "game/social/guild/GuildMenu.h"
@@ -72,6 +73,24 @@ TEST_F(Guilds, TheFinderListsTwentyActiveGuildsAndFindsAnIdleOneByName) {
     Type("#searchInputField", "");
     Taps({"Search"});
     EXPECT_THAT(Texts(), Contains(EndsWith("(1/20)")).Times(20));
+}
+
+// The refusal of a join comes back to a finder row that a new search has taken away.
+TEST_F(Guilds, ARefusalForARowThatIsGoneHarmsNothing) {
+    Start();
+    const User picky = Neighbour("Picky");
+    const std::string guildId = Found(picky, "Elite");
+    Taps({"#guildTab", "Search"});
+    Call(picky, {.GuildId = guildId, .SetGuildRequirement = 50});
+    Phone().SlowReplies(40);
+    Tap("Join");
+    Tap("Search");
+    Phone().SlowReplies(1);
+    Settle();
+    Dismiss("The guild asks for a higher hero level.");
+    Settle();
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_THAT(Texts(), IsSupersetOf({"Elite (1/20)", "Hero Level Too Low", "Search"}));
 }
 
 TEST_F(Guilds, ADonationTakesOnlyWhatTheGuildAccepts) {
@@ -338,6 +357,32 @@ TEST_F(GuildBoss, AFightNeedsTheBossThatTheCardShows) {
     // Half of the new week's level 1 would be a boss without hit points.
     Away(4 * kDay);
     Refresh();
+    EXPECT_TRUE(Shows("100K/100K"));
+}
+
+// What a fight took from last week's boss is not taken from the boss of a week that began during the fight.
+TEST_F(GuildBoss, AFightAcrossTheWeeksTurnLeavesTheNewBossWhole) {
+    StartAsFounder();
+    Taps({"Edit Details", "Application Only", "Confirm", "Boss"});
+    const User ann = Neighbour("Ann");
+    Join(ann, GuildId(), "Ann");
+    Slay(ann, 1);
+    const DateTime now = GameManager::instance->GetUtcNow();
+    Away(now.StartOfWeek().AddDays(7) - now - 30);
+    GuildManager::instance->GetGuild();
+    Settle();
+    Enter();
+    EXPECT_EQ(Boss().maxHp, 200000);
+
+    Wait(40);
+    GuildManager::instance->GetGuild();
+    Settle();
+    ASSERT_EQ(GuildManager::instance->guild.guildBossLevel, 1) << "the week has turned";
+    Hit(150000, Styles::None);
+    Wait(kMinute);
+    Dismiss("You received 20 guild coins!");
+    Taps({"Claim"});
+    EXPECT_TRUE(ShowsPart("The Ancient (Level 1)"));
     EXPECT_TRUE(Shows("100K/100K"));
 }
 

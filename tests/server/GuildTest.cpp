@@ -246,6 +246,10 @@ TEST_P(Guilds, TheBossLevelStandsOnTheAdminUntilTheGuildIsDisbanded) {
     EXPECT_THAT(board(), ElementsAre(std::pair(officer.id, 3)));
     admin.Ask(Function(kUpdateStatisticsFunction, StatisticUpdate{kGuildBossLevelStatistic, 0, admin.id}));
     EXPECT_THAT(board(), ElementsAre(std::pair(officer.id, 3)));
+    // Neither a former Admin who has yet to hear of it nor a player without a guild ranks a guild of their own.
+    EXPECT_EQ(Refused(admin, upload(kGuildBossLevelStatistic, admin)), "NotAuthorized");
+    EXPECT_EQ(Refused(outsider, upload(kGuildBossLevelStatistic, outsider)), "NotAuthorized");
+    EXPECT_THAT(board(), ElementsAre(std::pair(officer.id, 3)));
     officer.Ask(Function(kDeletePlayerFunction, DeletePlayerParameter{officer.id}));
     EXPECT_THAT(board(), ElementsAre(std::pair(admin.id, 3)));
 

@@ -14,7 +14,8 @@ public:
     // The boss's line on the enemy card.
     std::string NameLine(std::string_view enemyName, std::string_view defence) const;
 
-    // The guild boss's card sets these as it starts the fight.
+    // The guild boss's card sets these as it starts the fight. The guild's boss may have changed by its end.
+    int bossLevel = 0;
     int selectedBossLevel = 0;
     int selectedBossDifficulty = 0;
 

@@ -90,6 +90,7 @@ private:
         GuildBossInterface& fight = *GuildBossInterface::instance;
         fight.selectedBossLevel = GuildBossLevelAt(guild.guildBossLevel, selectedDifficulty);
         fight.selectedBossDifficulty = selectedDifficulty;
+        fight.bossLevel = reply.guildBossLevel;
         guild.guildBossHp = reply.guildBossHp;
         PlayerManager::instance->RemoveItem(energy, kEnergyPerFight);
         ChallengeManager::instance->RewardProgress(Challenge::ChallengeType::USE_GUILD_ENERGY, kEnergyPerFight);

@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "base/Numbers.h"
+#include "game/activities/combat/GuildBossInterface.h"
 #include "game/core/content/GuildTalent.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/social/guild/GuildManager.h"
@@ -57,11 +58,13 @@ int GuildManager::GetDonatingAmount(const Item& item) const {
     return promised == donating.end() ? 0 : promised->second;
 }
 
+// The boss is named by its level when the fight began: should the week turn during the fight, the new week's boss keeps
+// its hit points.
 void GuildManager::UpdateBoss(double damage) {
     // The player may have been removed from the guild during the fight.
     if (!PlayerManager::instance->Guilded()) return;
     CallAndRefresh({.GuildId = guild.guildId,
-                    .CheckBossLevel = guild.guildBossLevel,
+                    .CheckBossLevel = GuildBossInterface::instance->bossLevel,
                     .RemoveBossHp = RoundToEven(damage),
                     .SetBossLock = RawJson{backend::kReleaseBossLock}});
 }
