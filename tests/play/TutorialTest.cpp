@@ -129,8 +129,8 @@ TEST_F(Tutorial, SurvivesAPauseADialogAndLeavingTheFight) {
     ExpectFreeToPlay();
 }
 
-// The reply to a deletion is lost, so the game plays on until the backend no longer knows the login, and the device then
-// makes a new guest, who starts from the beginning.
+// The reply to a deletion is lost, so the game plays on until the backend no longer knows the login, and the device
+// then makes a new guest, who starts from the beginning.
 TEST_F(Tutorial, LeadsTheGuestThatReplacesAVanishedAccount) {
     options.framesPerSecond = 20;
     Start();
