@@ -311,6 +311,17 @@ TEST_F(Enchants, NothingIsSoldToOneWhoCanNoLongerPayOrHasTheLastRank) {
     EXPECT_FALSE(Shows("Required Materials"));
 }
 
+TEST_F(Enchants, AStoredRankPastTheLastActsAsTheLastAndOneBelowNoneAsNone) {
+    Wear(&Player::meleeWeaponEnchant, Enchant::StageJump, 2147483647);
+    Wear(&Player::meleeArmorEnchant, Enchant::Attacking, -2147483647);
+    StartFight("Slime Fields");
+    EXPECT_EQ(Get(Enchant::Attacking).GetActiveModifier(), 0);
+    const double before = StageLevel();
+    Fire();
+    Wait(kDying);
+    EXPECT_EQ(StageLevel() - before, 12);
+}
+
 TEST_F(Enchants, ALoadoutIsBoughtSavedAndEquippedForGoldOutsideFights) {
     Wear(&Player::meleeWeaponEnchant, Enchant::Absorption, 1);
     Wear(&Player::meleeArmorEnchant, Enchant::Attacking, 2);

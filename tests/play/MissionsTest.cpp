@@ -214,6 +214,29 @@ TEST_F(Missions, TheLastSlotIsBoughtAndAMissionWithAnUnknownRewardIsReplaced) {
     EXPECT_EQ(Count("Platinum"), 1000);
 }
 
+TEST_F(Missions, AStoredMissionThatNoDrawCouldMakeIsReplaced) {
+    // Column and value of each damage; a million slots once made the details menu build a million empty places.
+    const std::vector<std::pair<int, std::string>> damages = {{2, "1000000"}, {1, "0"}, {1, "2147483647"}, {3, "61"},
+                                                              {3, "-60"},     {4, "0"}, {5, "-1"}};
+    for (const auto& [column, value] : damages) {
+        Offer(1, 1, 1);
+        record.missions.back().list[column] = value;
+    }
+    Offer(1, 1, 1);
+    record.missionRewards.back() = {{Id("Water Runestone"), -40}};
+    Offer(2, 3, 4);
+    const std::vector<std::string> sound = record.missions.back().list;
+    Open();
+
+    for (size_t slot = 0; slot < damages.size(); ++slot) {
+        const Mission mission = PlayerManager::instance->GetMission(static_cast<int>(slot));
+        EXPECT_TRUE(mission.CouldHaveBeenDrawn()) << "slot " << slot;
+        EXPECT_NE(Live().missions[slot].list[damages[slot].first], damages[slot].second) << "slot " << slot;
+    }
+    for (const auto& [id, amount] : Live().missionRewards[damages.size()]) EXPECT_GT(amount, 0) << id;
+    EXPECT_EQ(Live().missions[damages.size() + 1].list, sound);
+}
+
 TEST_F(Missions, DrawnRewardsGrowWithRankLengthAndTalentAndSkipFullMedals) {
     record.talents[Talent::MissionRewards] = 1;
     Give("Chick Medal", 1000);

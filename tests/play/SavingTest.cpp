@@ -203,6 +203,20 @@ TEST_F(Saving, ALateFailureDoesNotTakeTheRetryFromAReturn) {
     EXPECT_TRUE(IsPlaying());
 }
 
+// The next return gets through and leaves the retry of the one before on show, which has nothing left to do.
+TEST_F(Saving, ARetryThatALaterReturnHasOvertakenLeavesTheGamePlaying) {
+    Start();
+    Phone().SetNetwork(false);
+    Away(10);
+    EXPECT_TRUE(Shows("Connection lost."));
+    Phone().SetNetwork(true);
+    Away(0);
+    EXPECT_TRUE(IsPlaying());
+    Dismiss("Connection lost.", "Retry");
+    Settle();
+    EXPECT_TRUE(IsPlaying());
+}
+
 TEST_F(Saving, TheLockHoldsOnlyForARecentRecordOfAnotherDevice) {
     const device::Identity& identity = Phone().GetDevice().identity;
     const struct {

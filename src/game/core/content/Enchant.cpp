@@ -29,7 +29,9 @@ float Enchant::GetActiveModifier(const std::string& enchantId) {
     return enchant ? enchant->GetActiveModifier() : 0;
 }
 
-int Enchant::GetRank() const { return PlayerManager::instance->GetEnchantLevel(*this); }
+// A stored rank past the last, or below none, can only come from a damaged record. Taken as it stands, it made a
+// stage jump skip billions of stages in one go.
+int Enchant::GetRank() const { return std::clamp(PlayerManager::instance->GetEnchantLevel(*this), 0, kMaxRank); }
 
 bool Enchant::CanUpgrade() const { return !IsMaxed() && PlayerManager::instance->HasMaterialsToUpgradeEnchant(*this); }
 

@@ -61,6 +61,8 @@ void GameManager::Resume() {
         ForceTimeRefresh();
         return;
     }
+    // The retry that an earlier return offered, after a later one has settled the time away: the overlay would stay.
+    if (!SaveManager::instance->away) return;
     LoadingScreen::instance->SetProgress(LoadingScreen::kFull, LoadingScreen::kLoadingText, true);
     GetTime([this] { ContinuePlay(); }, [this](const backend::Error& error) { OnResumeFailed(error); });
 }

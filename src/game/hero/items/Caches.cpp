@@ -1,6 +1,7 @@
 #include "game/hero/items/Caches.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Random.h"
 #include "game/core/content/ItemDatabase.h"
@@ -22,6 +23,9 @@ constexpr Span kHandful{5, 9};
 constexpr Span kFewPieces{1, 4};
 constexpr Span kBatchAmount{1, 10};
 constexpr Span kBatchMaterialKinds{5, 10};
+// Past this many caches in one batch, the haul of that many is scaled up to the whole batch. The totals come out as
+// large on average, and a hoard of millions opens at once instead of holding the game up for minutes.
+constexpr int kLargestDraw = 100'000;
 
 bool IsFoundIn(const Item& cache, const Item& item) {
     const ItemDatabase& items = *ItemDatabase::instance;
@@ -75,14 +79,20 @@ StringDoubleDictionary DrawOne(const Item& cache) {
 StringDoubleDictionary DrawAll(const Item& cache, int count) {
     Pool pool = PoolOf(cache);
     if (pool.empty()) return {};
-    if (&cache == ItemDatabase::instance->armorCache) return DrawArmor(pool, count);
-
-    const bool materials = &cache == ItemDatabase::instance->materialCache;
+    const int drawn = std::min(count, kLargestDraw);
     StringDoubleDictionary haul;
-    for (int opened = 0; opened < count; ++opened) {
-        PickSeveral(pool, materials ? kBatchMaterialKinds : Span{1, 1}, materials ? kHandful : kBatchAmount, haul);
+    if (&cache == ItemDatabase::instance->armorCache) {
+        haul = DrawArmor(pool, drawn);
+    } else {
+        const bool materials = &cache == ItemDatabase::instance->materialCache;
+        for (int opened = 0; opened < drawn; ++opened) {
+            PickSeveral(pool, materials ? kBatchMaterialKinds : Span{1, 1}, materials ? kHandful : kBatchAmount, haul);
+        }
     }
-    return haul;
+    if (drawn == count) return haul;
+    StringDoubleDictionary scaled;
+    for (const auto& [id, amount] : haul) scaled[id] = std::round(amount * count / drawn);
+    return scaled;
 }
 
 }  // namespace tarnwick::Caches

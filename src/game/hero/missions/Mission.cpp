@@ -49,6 +49,13 @@ Mission::Mission(int id)
       missionRequiredScore(GetRequiredScore()),
       missionRewards(GetRandomRewards()) {}
 
+bool Mission::CouldHaveBeenDrawn() const {
+    const auto within = [](int value, int least, int most) { return value >= least && value <= most; };
+    return within(missionRank, 1, kMaxRank) && within(missionSlots, 1, kMaxPets) &&
+           within(missionLength, kMinutesPerHour, kMaxHours * kMinutesPerHour) &&
+           missionLength % kMinutesPerHour == 0 && missionRequiredScore > 0 && missionCurrentScore >= 0;
+}
+
 int Mission::GetRandomRank() { return Random::Range(1, kMaxRank + 1); }
 
 int Mission::GetRandomSlots() { return Random::Range(1, kMaxPets + 1); }

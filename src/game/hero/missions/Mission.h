@@ -22,6 +22,8 @@ struct Mission {
     // Draws a new mission for the slot.
     explicit Mission(int id);
 
+    // Whether a draw could have made it, since a stored row may hold anything.
+    bool CouldHaveBeenDrawn() const;
     bool CanBeSent() const { return missionState == MissionState::Ready || missionState == MissionState::Refreshing; }
     int GetHours() const;
     // In percent, and past 100 for more than the required score.

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Numbers.h"
 #include "game/core/content/ItemDatabase.h"
@@ -22,11 +23,13 @@ using State = Mission::MissionState;
 
 constexpr float kRankColorShare = 0.45f;
 
-// A stored mission may promise what this version of the game does not have.
+// A stored mission may promise what this version of the game does not have, or have been damaged.
 bool HasKnownRewards(const Mission& mission) {
     return mission.missionRewards.Count() <= MissionManager::instance->pools.possibleMissionRewardSlots &&
-           std::ranges::all_of(mission.missionRewards,
-                               [](const auto& reward) { return ItemDatabase::instance->GetItemById(reward.first); });
+           std::ranges::all_of(mission.missionRewards, [](const auto& reward) {
+               return ItemDatabase::instance->GetItemById(reward.first) && std::isfinite(reward.second) &&
+                      reward.second > 0;
+           });
 }
 
 bool CanPayPlatinum(int price) {
@@ -47,7 +50,7 @@ void MissionObject::Awake() {
 
 void MissionObject::LoadMission() {
     const Mission stored = PlayerManager::instance->GetMission(missionId);
-    SetMission(HasKnownRewards(stored) ? stored : Mission(missionId));
+    SetMission(stored.CouldHaveBeenDrawn() && HasKnownRewards(stored) ? stored : Mission(missionId));
 }
 
 void MissionObject::ReplaceMission(Mission next) {

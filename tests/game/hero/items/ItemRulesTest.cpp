@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <limits>
 #include <map>
 
 #include "base/Random.h"
@@ -72,6 +74,26 @@ TEST_F(ItemRules, ABatchOfArmorCachesFavorsTheLowTiers) {
     EXPECT_NEAR(byTier[1] / byTier[2], 4, 0.4);
     EXPECT_NEAR(byTier[1] / byTier[12], 144, 30);
     EXPECT_EQ(Caches::DrawAll(*items.gold, 5).Count(), 0);
+}
+
+// A hoard of billions once took minutes to open, one cache at a time.
+TEST_F(ItemRules, AHoardOfCachesOpensAtOnceAndGivesAsMuchPerCacheOnAverage) {
+    const auto perCache = [](const StringDoubleDictionary& haul, int count) {
+        double sum = 0;
+        for (const auto& [id, amount] : haul) sum += amount;
+        return sum / count;
+    };
+    const int hoard = std::numeric_limits<int>::max();
+    for (const Item* cache : {items.resourceCache, items.materialCache, items.armorCache}) {
+        const auto begin = std::chrono::steady_clock::now();
+        const double opened = perCache(Caches::DrawAll(*cache, hoard), hoard);
+        EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(10)) << cache->name;
+        const double fewer = perCache(Caches::DrawAll(*cache, 30000), 30000);
+        EXPECT_NEAR(opened, fewer, 0.03 * fewer) << cache->name;
+        if (cache == items.resourceCache) {
+            EXPECT_NEAR(opened, 5.5, 0.05);
+        }
+    }
 }
 
 }  // namespace
