@@ -1,8 +1,8 @@
 #include "game/hero/items/Caches.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "base/Numbers.h"
 #include "base/Random.h"
 #include "game/core/content/ItemDatabase.h"
 
@@ -91,7 +91,7 @@ StringDoubleDictionary DrawAll(const Item& cache, int count) {
     }
     if (drawn == count) return haul;
     StringDoubleDictionary scaled;
-    for (const auto& [id, amount] : haul) scaled[id] = std::round(amount * count / drawn);
+    for (const auto& [id, amount] : haul) scaled[id] = RoundToEven(amount * count / drawn);
     return scaled;
 }
 
