@@ -37,7 +37,7 @@ std::string TalentName(const std::string& id) {
     return "";
 }
 
-class Journey : public Scenario {
+class Journey : public NewHero {
 protected:
     bool TryTap(const std::string& target) {
         try {
@@ -48,14 +48,8 @@ protected:
         }
     }
     void PlayTutorial() {
-        Launch();
         started = Phone().GetHost().WorldNow();
-        Tap("Play as Guest");
-        Settle();
-        Wait(2);
-        Tap("#confirmChanges");
-        Tap("Yes");
-        Wait(3);
+        CreateHero();
         const int last = std::ssize(kTutorialTaps);
         for (int tries = 0; !Live().introductionFinished; ++tries) {
             ASSERT_LT(tries, 3000) << "stranded in the tutorial";

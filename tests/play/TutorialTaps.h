@@ -1,5 +1,7 @@
 #pragma once
 
+#include "play/Scenario.h"
+
 namespace tarnwick {
 
 // What a player taps at each step of the introduction, and again for as long as the step lasts; nothing where there
@@ -37,5 +39,19 @@ inline constexpr const char* kTutorialTaps[] = {"#speechBubble",
                                                 "#speechBubble",
                                                 "#speechBubble",
                                                 "#speechBubble"};
+
+// A new player: a guest on a fresh installation who has chosen a look and stands at the introduction's first step.
+class NewHero : public Scenario {
+protected:
+    void CreateHero() {
+        Launch();
+        Tap("Play as Guest");
+        Settle();
+        Wait(2);
+        Tap("#confirmChanges");
+        Tap("Yes");
+        Wait(3);
+    }
+};
 
 }  // namespace tarnwick

@@ -11,17 +11,11 @@ namespace {
 constexpr int kArmoryStep = 21;
 constexpr int kFightStep = 28;
 
-class Tutorial : public Scenario {
+class Tutorial : public NewHero {
 protected:
     void CreateHero() {
         options.framesPerSecond = 20;
-        Launch();
-        Tap("Play as Guest");
-        Settle();
-        Wait(2);
-        Tap("#confirmChanges");
-        Tap("Yes");
-        Wait(3);
+        NewHero::CreateHero();
     }
 
     static int Step() { return TutorialManager::instance->CurrentStep(); }
