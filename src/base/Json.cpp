@@ -82,11 +82,11 @@ void Writer::Quoted(std::string_view value) {
     text += Node(value).dump(-1, ' ', false, Node::error_handler_t::replace);
 }
 
-void Reader::Parse(std::string_view text, const Visit& visit) {
+void Reader::Parse(std::string_view text, DamagedMaps maps, const Visit& visit) {
     RefuseDeepNesting(text);
     const Node root = Node::parse(text, nullptr, false);
     if (root.is_discarded()) throw JsonError("The text is not valid JSON.");
-    visit(Reader(&root, "the document"));
+    visit(Reader(&root, "the document", maps));
 }
 
 void Reader::Expect(bool holds, std::string_view kind) const {
@@ -147,13 +147,13 @@ const void* Reader::FindMember(std::string_view member) const {
 
 void Reader::ForEachElement(const Visit& visit) const {
     Expect(At(node).is_array(), "a list");
-    for (const Node& element : At(node)) visit(Reader(&element, name));
+    for (const Node& element : At(node)) visit(Reader(&element, name, maps));
 }
 
 void Reader::ForEachMember(const Visit& visit) const {
     Expect(At(node).is_object(), "an object");
     for (const auto& [key, value] : At(node).get_ref<const Node::object_t&>()) {
-        if (!value.is_null()) visit(Reader(&value, key));
+        if (!value.is_null()) visit(Reader(&value, key, maps));
     }
 }
 

@@ -26,13 +26,17 @@ struct JsonError : std::runtime_error {
 template <class T>
 std::string ToJson(const T& value);
 
+// How a map is read whose two arrays are not both there or differ in length: as it was before the read, or as an
+// error, where a record read without the map's entries would later be stored without them.
+enum class DamagedMaps { Skip, Refuse };
+
 // Members that are absent or null keep their defaults and unknown ones are ignored. Throws JsonError for broken JSON
 // or a value of the wrong type.
 template <class T>
-T FromJson(std::string_view text);
+T FromJson(std::string_view text, DamagedMaps maps = DamagedMaps::Skip);
 
 template <class T>
-std::optional<T> TryFromJson(std::string_view text);
+std::optional<T> TryFromJson(std::string_view text, DamagedMaps maps = DamagedMaps::Skip);
 
 namespace json {
 
@@ -118,7 +122,7 @@ private:
 class Reader {
 public:
     using Visit = std::function<void(const Reader&)>;
-    static void Parse(std::string_view text, const Visit& visit);
+    static void Parse(std::string_view text, DamagedMaps maps, const Visit& visit);
 
     void Read(bool& value) const;
     void Read(int& value) const;
@@ -166,17 +170,20 @@ public:
         std::optional<std::vector<Value>> values;
         ReadMember("m_keys", keys);
         ReadMember("m_values", values);
-        if (!keys || !values || keys->size() != values->size()) return;
+        if (!keys || !values || keys->size() != values->size()) {
+            Expect(maps == DamagedMaps::Skip || (!keys && !values), "a map whose keys and values pair up");
+            return;
+        }
         dictionary.Clear();
         for (size_t i = 0; i < keys->size(); ++i) dictionary[(*keys)[i]] = (*values)[i];
     }
 
 private:
-    Reader(const void* node, std::string_view name) : node(node), name(name) {}
+    Reader(const void* node, std::string_view name, DamagedMaps maps) : node(node), name(name), maps(maps) {}
 
     template <class T>
     void ReadMember(std::string_view member, T& value) const {
-        if (const void* found = FindMember(member)) Reader(found, member).Read(value);
+        if (const void* found = FindMember(member)) Reader(found, member, maps).Read(value);
     }
 
     const void* FindMember(std::string_view member) const;
@@ -186,6 +193,7 @@ private:
 
     const void* node;
     std::string_view name;
+    DamagedMaps maps;
 };
 
 }  // namespace json
@@ -198,16 +206,16 @@ std::string ToJson(const T& value) {
 }
 
 template <class T>
-T FromJson(std::string_view text) {
+T FromJson(std::string_view text, DamagedMaps maps) {
     T value{};
-    json::Reader::Parse(text, [&](const json::Reader& root) { root.Read(value); });
+    json::Reader::Parse(text, maps, [&](const json::Reader& root) { root.Read(value); });
     return value;
 }
 
 template <class T>
-std::optional<T> TryFromJson(std::string_view text) {
+std::optional<T> TryFromJson(std::string_view text, DamagedMaps maps) {
     try {
-        return FromJson<T>(text);
+        return FromJson<T>(text, maps);
     } catch (const JsonError&) {
         return std::nullopt;
     }

@@ -59,5 +59,18 @@ TEST(SerializedDictionary, FoldsDuplicatesAndDropsMismatchedArrays) {
     for (const auto& [text, written] : cases) EXPECT_EQ(ToJson(FromJson<StringDoubleDictionary>(text)), written);
 }
 
+TEST(SerializedDictionary, CanRefuseMismatchedArraysWhereverTheyStand) {
+    for (const char* text : {R"({"kills":{"m_keys":[9,2],"m_values":[1]}})", R"({"kills":{"m_values":[1]}})"}) {
+        EXPECT_TRUE(TryFromJson<Sample>(text)) << text;
+        EXPECT_FALSE(TryFromJson<Sample>(text, DamagedMaps::Refuse)) << text;
+    }
+    using Nested = std::vector<std::map<std::string, SerializedDictionary<int, int>>>;
+    EXPECT_FALSE(TryFromJson<Nested>(R"([{"a":{"m_keys":[1]}}])", DamagedMaps::Refuse));
+    // A map left out, or given whole, is no damage.
+    for (const char* text : {R"({"gold":1})", R"({"kills":{}})", R"({"kills":{"m_keys":[9],"m_values":[1]}})"}) {
+        EXPECT_TRUE(TryFromJson<Sample>(text, DamagedMaps::Refuse)) << text;
+    }
+}
+
 }  // namespace
 }  // namespace tarnwick

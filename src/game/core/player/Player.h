@@ -241,5 +241,8 @@ std::string WritePlayer(const Player& player);
 
 // Nothing when any part of the document cannot be read: play never starts on half a record.
 std::optional<Player> ReadPlayer(std::string_view document);
+// The same for the player's own save or backup, in which a map that has lost an array would otherwise be read as
+// empty, played on, and stored back without what it held. Another player's record on show may keep the empty map.
+std::optional<Player> ReadOwnPlayer(std::string_view document);
 
 }  // namespace tarnwick

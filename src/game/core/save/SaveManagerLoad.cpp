@@ -1,7 +1,3 @@
-#include <algorithm>
-
-#include "base/Json.h"
-#include "base/Strings.h"
 #include "engine/scene/Runtime.h"
 #include "game/core/Platform.h"
 #include "game/core/account/Errors.h"
@@ -36,48 +32,6 @@ bool IsPlayedElsewhere(const Player& record) {
     return record.online && sinceSave < SaveManager::inactiveTime && !IsThisDevice(record.deviceId);
 }
 
-// The two arrays of a stored map.
-struct MapArrays {
-    std::optional<std::vector<RawJson>> m_keys;
-    std::optional<std::vector<RawJson>> m_values;
-    JSON_FIELDS(m_keys, m_values)
-};
-
-// A map whose arrays are missing or of different lengths reads as empty. That serves another player's record on show,
-// but the player's own would then be played on and saved without what the map held.
-bool IsOrHoldsDamagedMap(const std::string& json) {
-    if (const auto members = TryFromJson<std::map<std::string, RawJson>>(json)) {
-        if (!members->contains("m_keys") && !members->contains("m_values")) {
-            return std::ranges::any_of(*members,
-                                       [](const auto& member) { return IsOrHoldsDamagedMap(member.second.text); });
-        }
-        const std::optional<MapArrays> arrays = TryFromJson<MapArrays>(json);
-        return !arrays || !arrays->m_keys || !arrays->m_values || arrays->m_keys->size() != arrays->m_values->size();
-    }
-    const auto elements = TryFromJson<std::vector<RawJson>>(json);
-    return elements &&
-           std::ranges::any_of(*elements, [](const RawJson& element) { return IsOrHoldsDamagedMap(element.text); });
-}
-
-// Members that name no field of the record are ignored, whatever they hold.
-bool HasDamagedMap(const std::string& document) {
-    const auto members = TryFromJson<std::map<std::string, RawJson>>(document);
-    if (!members) return false;
-    std::string fields = Player::kJsonNames;
-    std::ranges::replace(fields, ',', ' ');
-    return std::ranges::any_of(Words(fields), [&](const std::string& field) {
-        const auto member = members->find(field);
-        return member != members->end() && IsOrHoldsDamagedMap(member->second.text);
-    });
-}
-
-// Null for a record that cannot be read whole.
-std::optional<Player> ReadOwnRecord(const std::string& document) {
-    std::optional<Player> record = ReadPlayer(document);
-    if (record && HasDamagedMap(document)) return std::nullopt;
-    return record;
-}
-
 void QuitOverUnreadableSave() {
     Errors::ShowAndQuit("Your save could not be read. It has been left untouched. Please contact support.");
 }
@@ -109,7 +63,7 @@ void SaveManager::Load(const backend::GetUserDataResult& stored) {
     }
 
     storedDocument.reset();
-    std::optional<Player> record = document ? ReadOwnRecord(*document) : NewRecord();
+    std::optional<Player> record = document ? ReadOwnPlayer(*document) : NewRecord();
     if (!record) return RefuseUnreadableSave(stored);
 
     PlayerManager& players = *PlayerManager::instance;
@@ -166,7 +120,7 @@ void SaveManager::CheckBackup(const backend::GetUserDataResult& stored) {
 // False when there is no backup worth restoring.
 bool SaveManager::OfferRestore(const backend::GetUserDataResult& stored, Action onRefusal) {
     const std::string* document = stored.Find(backend::kBackupKey);
-    const std::optional<Player> backup = document ? ReadOwnRecord(*document) : std::nullopt;
+    const std::optional<Player> backup = document ? ReadOwnPlayer(*document) : std::nullopt;
     if (!backup || !backup->introductionFinished) return false;
 
     ConfirmationPrompt::instance->ShowDecision(
