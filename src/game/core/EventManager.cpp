@@ -9,25 +9,14 @@ namespace {
 using Formulas::Month;
 
 constexpr Season kSeasons[] = {
-    {"Halloween", &GameSettings::halloween, Month::October, &ItemDatabase::candyCorn,
-     "Happy Halloween! You can gain 100 free candy corn each day by simply playing the game! Another 50 candy corn can "
-     "be earned by completing all daily challenges! You can spend your candy corn in the shop!\n\nSkilling: 0.01% "
-     "chance\nMonsters: 10% chance\nBosses: 100% chance\nPet Missions: 100% chance\n\nFree candy corn earned today: "},
-    {"Christmas", &GameSettings::christmas, Month::December, &ItemDatabase::giftBox,
-     "Merry Christmas! You can gain 100 free gift boxes each day by simply playing the game! Another 50 gift boxes can "
-     "be earned by completing all daily challenges! You can spend your gift boxes in the shop!\n\nSkilling: 0.01% "
-     "chance\nMonsters: 10% chance\nBosses: 100% chance\nPet Missions: 100% chance\n\nFree gift boxes earned today: "},
+    {"Halloween", &GameSettings::halloween, Month::October, &ItemDatabase::candyCorn, "Happy Halloween! You can gain",
+     "candy corn"},
+    {"Christmas", &GameSettings::christmas, Month::December, &ItemDatabase::giftBox, "Merry Christmas! You can gain",
+     "gift boxes"},
     {"Valentine's Day", &GameSettings::valentines, Month::February, &ItemDatabase::candyHeart,
-     "Happy Valentine's Day! You can gain 100 free candy hearts each day by simply playing the game! Another 50 candy "
-     "hearts can be earned by completing all daily challenges! You can spend your candy hearts in the shop!\n\n"
-     "Skilling: 0.01% chance\nMonsters: 10% chance\nBosses: 100% chance\nPet Missions: 100% chance\n\nFree candy "
-     "hearts earned today: "},
-    {"Easter", &GameSettings::easter, Month::April, &ItemDatabase::easterEgg,
-     "Happy Easter! You can gain a 100 free Easter eggs each day by simply playing the game! Another 50 Easter eggs "
-     "can "
-     "be earned by completing all daily challenges! You can spend your Easter eggs in the shop!\n\nSkilling: 0.01% "
-     "chance\nMonsters: 10% chance\nBosses: 100% chance\nPet Missions: 100% chance\n\nFree Easter eggs earned "
-     "today: "},
+     "Happy Valentine's Day! You can gain", "candy hearts"},
+    {"Easter", &GameSettings::easter, Month::April, &ItemDatabase::easterEgg, "Happy Easter! You can gain a",
+     "Easter eggs"},
 };
 
 Month CurrentMonth() { return static_cast<Month>(GameManager::instance->GetUtcNow().Month()); }

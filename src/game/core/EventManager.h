@@ -27,8 +27,9 @@ struct Season {
     GameSettings::Season GameSettings::*months;
     Formulas::Month holidayMonth;
     const Item* ItemDatabase::*currency;
-    // What its side button tells; the count earned today follows it.
-    std::string_view explanation;
+    // The opening of its explanation, and what that calls the currency.
+    std::string_view greeting;
+    std::string_view currencyName;
 };
 
 std::span<const Season> Seasons();

@@ -14,7 +14,7 @@ void HoldButton::SetButtonDown(bool state) {
 }
 
 void HoldButton::HandleHeldButton() {
-    currentPosition = Input::PointerPosition();
+    const Vec2 currentPosition = Input::PointerPosition();
     const Vec2 moved = currentPosition - initialPosition;
     const float moveThreshold = Screen::Size().y * moveThresholdPercent * 0.01f;
     if (std::abs(moved.x) > moveThreshold || std::abs(moved.y) > moveThreshold) CancelInvoke();

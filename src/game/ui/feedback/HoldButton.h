@@ -20,7 +20,6 @@ private:
     // How far the finger may slide before the repeats stop, in percent of the screen's height.
     const float moveThresholdPercent = Setting("moveThresholdPercent", 2.f);
     Vec2 initialPosition;
-    Vec2 currentPosition;
 };
 
 }  // namespace tarnwick

@@ -34,26 +34,14 @@ struct CapeTier {
     const Item* ItemDatabase::*cape;
     // Of every skill and every tool.
     double requiredLevel;
-    // Told once the levels allow the cape, until its shards are all held.
-    const char* message;
+    const char* article;
+    const char* shards;
 };
 
 constexpr CapeTier kCapeTiers[] = {
-    {&ItemDatabase::apprenticeCape, 100,
-     "You have leveled your skills and tools enough to craft an Apprentice Cape! Slayer monsters and bosses will now "
-     "drop cape shard recipes. ONE of each shard is required to craft this cape."},
-    {&ItemDatabase::journeymanCape, 1000,
-     "You have leveled your skills and tools enough to craft a Journeyman Cape! Slayer monsters and bosses will now "
-     "drop cape shard recipes. TWO of each shard is required to craft this cape."},
-    {&ItemDatabase::expertCape, 10'000,
-     "You have leveled your skills and tools enough to craft an Expert Cape! Slayer monsters and bosses will now drop "
-     "cape shard recipes. THREE of each shard is required to craft this cape."},
-    {&ItemDatabase::masterCape, 100'000,
-     "You have leveled your skills and tools enough to craft a Master Cape! Slayer monsters and bosses will now drop "
-     "cape shard recipes. FOUR of each shard is required to craft this cape."},
-    {&ItemDatabase::grandmasterCape, 1'000'000,
-     "You have leveled your skills and tools enough to craft a Grandmaster Cape! Slayer monsters and bosses will now "
-     "drop cape shard recipes. FIVE of each shard is required to craft this cape."},
+    {&ItemDatabase::apprenticeCape, 100, "an", "ONE"},        {&ItemDatabase::journeymanCape, 1000, "a", "TWO"},
+    {&ItemDatabase::expertCape, 10'000, "an", "THREE"},       {&ItemDatabase::masterCape, 100'000, "a", "FOUR"},
+    {&ItemDatabase::grandmasterCape, 1'000'000, "a", "FIVE"},
 };
 
 const Item& CapeOf(const CapeTier& tier) { return *(ItemDatabase::instance->*tier.cape); }
@@ -177,12 +165,18 @@ void ButtonBar::ShowCapeMessage() {
     }
     const CapeTier* tier = PursuedTier();
     if (!tier) return;
-    InformationPrompt::instance->ShowMessage(tier->message);
+    InformationPrompt::instance->ShowMessage(
+        fmt::format("You have leveled your skills and tools enough to craft {} {}! Slayer monsters and bosses will now "
+                    "drop cape shard recipes. {} of each shard is required to craft this cape.",
+                    tier->article, CapeOf(*tier).name, tier->shards));
 }
 
 void ButtonBar::ShowEventMessage(const EventManager::Season& season) {
-    InformationPrompt::instance->ShowMessage(std::string(season.explanation) +
-                                             NumberText(PlayerManager::instance->player.dailyEventCurrencyEarned));
+    InformationPrompt::instance->ShowMessage(fmt::format(
+        "{0} 100 free {1} each day by simply playing the game! Another 50 {1} can be earned by completing all daily "
+        "challenges! You can spend your {1} in the shop!\n\nSkilling: 0.01% chance\nMonsters: 10% chance\nBosses: 100% "
+        "chance\nPet Missions: 100% chance\n\nFree {1} earned today: {2}",
+        season.greeting, season.currencyName, NumberText(PlayerManager::instance->player.dailyEventCurrencyEarned)));
 }
 
 void ButtonBar::ShowPrestigeMenu() {
