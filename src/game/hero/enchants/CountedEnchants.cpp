@@ -14,26 +14,26 @@ REGISTER_COMPONENT(ExpedientEnchant);
 
 void CountedEnchant::FireAbility(Styles) {
     Activate();
-    left = most = RoundToInt(enchant.GetActiveModifier());
+    chargesLeft = maxCharges = RoundToInt(enchant.GetActiveModifier());
     SetFillAmount();
 }
 
 void CountedEnchant::Cleanup() {
     WeaponEnchant::Cleanup();
-    left = most = 0;
+    chargesLeft = 0;
 }
 
 void CountedEnchant::UseCharge() {
     PlayEffect();
-    if (--left <= 0) abilityActive = false;
+    if (--chargesLeft <= 0) abilityActive = false;
     SetFillAmount();
 }
 
 void CountedEnchant::SetFillAmount() const {
-    const float spent = HasCharges() ? 1 - static_cast<float>(left) / static_cast<float>(most) : 1;
+    const float spent = HasCharges() ? 1 - static_cast<float>(chargesLeft) / static_cast<float>(maxCharges) : 1;
     const Item::SlotType slot = PlayerManager::instance->GetEnchantSlot(enchant);
     for (AbilityButton* button : ObjectManager::instance->GetAbilityButtons(slot)) {
-        button->SetFillAmount(spent, NumberText(left));
+        button->SetFillAmount(spent, NumberText(chargesLeft));
     }
 }
 

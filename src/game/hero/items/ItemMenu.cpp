@@ -53,19 +53,16 @@ void ItemMenu::UpdateView() {
 void ItemMenu::UpdateMenu() {
     totalsDue = Time::RealNow() + kTotalsInterval;
     UpdateKeepToggles();
-    UpdateTotalGoldFromJunk();
-    UpdateTotalGoldFromItems();
-    sellAllJunkButton.SetText("Sell Junk: " + Formatter::FormatNumber(sellJunkGold));
-    sellAllButton.SetText("Sell All: " + Formatter::FormatNumber(sellAllGold));
+    sellAllJunkButton.SetText("Sell Junk: " + Formatter::FormatNumber(GetTotalGold(Sale::Junk)));
+    sellAllButton.SetText("Sell All: " + Formatter::FormatNumber(GetTotalGold(Sale::AllButFavorites)));
 }
 
 void ItemMenu::UpdateKeepToggles() {
     int& index = PlayerManager::instance->player.*savedChoice;
     const int last = static_cast<int>(keepAmounts.size()) - 1;
     if (index < 0 || index > last) index = last;
-    keepAmountIndex = index;
-    keepAmount = keepAmounts[keepAmountIndex];
-    keepToggles[keepAmountIndex]->SetOnWithoutNotify(true);
+    keepAmount = keepAmounts[index];
+    keepToggles[index]->SetOnWithoutNotify(true);
 }
 
 void ItemMenu::SetKeepAmount(int index) {

@@ -41,8 +41,6 @@ private:
     // What the sale would take. The totals on the buttons and the sales themselves both go by it.
     std::vector<std::pair<const Item*, double>> GetLots(Sale sale) const;
     double GetTotalGold(Sale sale) const;
-    void UpdateTotalGoldFromJunk() { sellJunkGold = GetTotalGold(Sale::Junk); }
-    void UpdateTotalGoldFromItems() { sellAllGold = GetTotalGold(Sale::AllButFavorites); }
 
     int Player::*const savedChoice;
     const std::string info = Setting<std::string>("info");
@@ -53,10 +51,7 @@ private:
     Button& sellAllButton = Widget<Button>("sellAllButton");
 
     std::vector<InventorySection*> sections;
-    int keepAmountIndex = 0;
     double keepAmount = 0;
-    double sellJunkGold = 0;
-    double sellAllGold = 0;
     double totalsDue = 0;
 };
 
