@@ -78,8 +78,7 @@ void UpdateStatistic(const Call& call, const StatisticUpdate& update) {
     // Boss levels start at 1, so a 0 is a former Admin giving up the guild's entry, which would list it twice.
     if (update.StatisticName == kGuildBossLevelStatistic && update.Value == 0) {
         const Account owner = update.PlayFabId == call.caller.masterId ? call.caller : OwnerOfEntry(call, update);
-        call.db.Run("DELETE FROM scores WHERE account = ? AND statistic = ?", owner.number, update.StatisticName);
-        return;
+        return ForgetGuildEntry(call.db, owner);
     }
     const Account owner = OwnerOfEntry(call, update);
     const auto stored = FindScore(call.db, owner, update.StatisticName);

@@ -63,17 +63,20 @@ void SetRole(Database& db, const Account& account, Role role) {
 
 void Dismiss(Database& db, const Account& account) { db.Run("DELETE FROM members WHERE account = ?", account.number); }
 
+void ForgetGuildEntry(Database& db, const Account& account) {
+    db.Run("DELETE FROM scores WHERE account = ? AND statistic = ?", account.number, kGuildBossLevelStatistic);
+}
+
 // The guild's place on the leaderboard is its Admin's entry, so it goes along with the role.
 void PassOnGuildEntry(Database& db, const Account& admin, const Account& heir) {
-    db.Run("DELETE FROM scores WHERE account = ? AND statistic = ?", heir.number, kGuildBossLevelStatistic);
+    ForgetGuildEntry(db, heir);
     db.Run("UPDATE scores SET account = ? WHERE account = ? AND statistic = ?", heir.number, admin.number,
            kGuildBossLevelStatistic);
 }
 
 void Disband(Database& db, int64_t guild) {
     // The guild's place on the leaderboard is its Admin's entry, which nobody would update again.
-    db.Run("DELETE FROM scores WHERE account = ? AND statistic = ?", AdminOf(db, guild).number,
-           kGuildBossLevelStatistic);
+    ForgetGuildEntry(db, AdminOf(db, guild));
     db.Run("DELETE FROM guilds WHERE number = ?", guild);
 }
 

@@ -32,6 +32,8 @@ void Admit(Database& db, int64_t guild, const Account& account, Role role);
 void SetRole(Database& db, const Account& account, Role role);
 void Dismiss(Database& db, const Account& account);
 void Disband(Database& db, int64_t guild);
+// Takes an account's "Guild Boss Level" entry off the guild leaderboard.
+void ForgetGuildEntry(Database& db, const Account& account);
 // Moves the guild's leaderboard entry from the Admin who hands the guild on to the heir.
 void PassOnGuildEntry(Database& db, const Account& admin, const Account& heir);
 
