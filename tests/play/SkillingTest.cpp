@@ -31,10 +31,6 @@ protected:
         record.unlockedAutos.push_back(Key(itemName));
         record.activeAutos.push_back(Key(itemName));
     }
-
-    double ExperienceEach(const std::string& itemName) {
-        return ItemDatabase::instance->GetItemByName(itemName)->GetExperience();
-    }
 };
 
 TEST_F(Skilling, AHarvestGoesFromTheTapToTheStoredSave) {
@@ -55,7 +51,7 @@ TEST_F(Skilling, AHarvestGoesFromTheTapToTheStoredSave) {
 
     Wait(kMinute);
     EXPECT_EQ(Saved().inventory.Get(Id("Normal Log")), 1);
-    EXPECT_EQ(PlayerManager::instance->GetExp(Skills::Woodcutting), ExperienceEach("Normal Log"));
+    EXPECT_EQ(PlayerManager::instance->GetExp(Skills::Woodcutting), 75);
 }
 
 TEST_F(Skilling, ToolLevelsUnlockTheCollectorWhichCanBeSwitchedOff) {
@@ -168,7 +164,8 @@ TEST_F(Skilling, ABoosterCoversOnlyTheCyclesThatItLasted) {
     Start();
     EXPECT_EQ(Count("Normal Log"), 4 * 2 + 98);
     EXPECT_EQ(Count("White Crystal"), 2);
-    EXPECT_EQ(PlayerManager::instance->GetExp(Skills::Woodcutting), (101 * 2 + 1) * ExperienceEach("Normal Log"));
+    // 102 cycles, of which the elixir doubles 101: 203 times the 75 of a tier-1 log.
+    EXPECT_EQ(PlayerManager::instance->GetExp(Skills::Woodcutting), 15225);
 }
 
 TEST_F(Skilling, TheEnchantAndTheTalentEachAddAShareOfTheToolsReduction) {
@@ -249,6 +246,49 @@ TEST_F(Skilling, ACapeShardNodeTakesNoWorkersAndGoesWithItsLastUse) {
     EXPECT_EQ(Live().temporaryElements.Get(Id("Woodcutting Shard")), 0);
     EXPECT_FALSE(Shows("Woodcutting Shard"));
 }
+
+struct Harvest {
+    const char* item;
+    double level;
+    int elixirSeconds;
+    // Worked out by hand from 75 experience a tier: the elixir doubles the skill's share and not the hero's.
+    double skillExperience;
+    double heroExperience;
+};
+
+constexpr Harvest kHarvests[] = {
+    {"Normal Log", 1, 0, 75, 75},
+    {"Normal Log", 1, 600, 150, 75},
+    {"Mahogany Log", 160, 0, 450, 450},
+    {"Mahogany Log", 160, 600, 900, 450},
+};
+
+void PrintTo(const Harvest& harvest, std::ostream* out) {
+    *out << harvest.item << (harvest.elixirSeconds > 0 ? " with an elixir" : "");
+}
+
+class HarvestExperience : public Skilling, public testing::WithParamInterface<Harvest> {};
+
+TEST_P(HarvestExperience, ComesFromTheTierAndTheElixir) {
+    const Harvest& harvest = GetParam();
+    SCOPED_TRACE(harvest.item);
+    Unlock(harvest.item);
+    // The collector is bought but off, so that a tap makes one cycle; the tool makes it last a second.
+    record.unlockedAutos.push_back(Key(harvest.item));
+    SetLevel(Skills::Woodcutting, harvest.level);
+    SetToolLevel(Skills::Woodcutting, 100000);
+    if (harvest.elixirSeconds > 0) record.boosts[Id("Tiny XP Elixir")] = harvest.elixirSeconds;
+    Start();
+    const double skillBefore = PlayerManager::instance->GetExp(Skills::Woodcutting);
+    const double heroBefore = Live().playerXp;
+    Tap("#" + std::string(harvest.item) + "/button");
+    Wait(1.5);
+    EXPECT_EQ(Count(harvest.item), 1);
+    EXPECT_EQ(PlayerManager::instance->GetExp(Skills::Woodcutting) - skillBefore, harvest.skillExperience);
+    EXPECT_EQ(Live().playerXp - heroBefore, harvest.heroExperience);
+}
+
+INSTANTIATE_TEST_SUITE_P(LowAndHighTiers, HarvestExperience, testing::ValuesIn(kHarvests));
 
 using MainScreen = Scenario;
 
