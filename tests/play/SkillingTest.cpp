@@ -4,6 +4,7 @@
 #include "game/core/content/Formulas.h"
 #include "game/core/content/GameSettings.h"
 #include "game/core/content/ItemDatabase.h"
+#include "game/core/content/StageDatabase.h"
 #include "game/core/content/Talent.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/ui/feedback/Formatter.h"
@@ -245,6 +246,17 @@ TEST_F(Skilling, ACapeShardNodeTakesNoWorkersAndGoesWithItsLastUse) {
     EXPECT_EQ(Count("Woodcutting Shard"), 1);
     EXPECT_EQ(Live().temporaryElements.Get(Id("Woodcutting Shard")), 0);
     EXPECT_FALSE(Shows("Woodcutting Shard"));
+}
+
+TEST_F(Skilling, ALockedAutoTapperOffersItsPurchaseWithTheButtonSound) {
+    Give("Platinum", 99);
+    record.unlockedElements = {PlayerManager::StageKey(StageDatabase::instance->stageList.front()->stageId)};
+    Start();
+    Tap("#previousSkillButton");
+    Phone().GetHost().TakePlayedClips();
+    Tap("#Slime Fields/autoLootToggle");
+    EXPECT_TRUE(Shows("Auto taps Slayer tasks in the Slime Fields."));
+    EXPECT_THAT(Phone().GetHost().TakePlayedClips(), Contains("Sounds/buttonToggle"));
 }
 
 struct Harvest {
