@@ -32,6 +32,13 @@ protected:
         record.unlockedAutos.push_back(Key(itemName));
         record.activeAutos.push_back(Key(itemName));
     }
+
+    // The panes in the order of the skills, the first shown at the start.
+    void ShowPaneOf(Skills skill) {
+        for (int pane = static_cast<int>(Skills::Woodcutting); pane < static_cast<int>(skill); ++pane) {
+            Tap("#nextSkillButton");
+        }
+    }
 };
 
 TEST_F(Skilling, AHarvestGoesFromTheTapToTheStoredSave) {
@@ -81,7 +88,7 @@ TEST_F(Skilling, WorkersMultiplyYieldAndInputsAndComeFromOnePool) {
     Give("White Crystal", 25);
     SetToolLevel(Skills::Crafting, 1000);
     Start();
-    for (int pane = 0; pane < 7; ++pane) Tap("#nextSkillButton");
+    ShowPaneOf(Skills::Crafting);
     Tap("#Magic Crystal/autoLootToggle");
     Wait(1);
     const double made = Count("Magic Crystal");
@@ -150,11 +157,57 @@ TEST_F(Skilling, AChainCatchesUpInOrderAndPaysForWhatItMakes) {
     EXPECT_EQ(Count("Normal Log"), 0);
 }
 
-TEST_F(Skilling, WithoutInputsOnlyTheRunningCycleCompletes) {
-    LeaveRunning("Magic Crystal", kHour);
+TEST_F(Skilling, ACycleWhoseInputsAreGoneAtItsEndPaysNothing) {
+    for (const char* name : {"Normal Plank", "Staff"}) Unlock(name);
+    Give("Normal Log", 1);
+    Give("Magic Crystal", 1);
     Start();
-    Restart(kHour);
+    // Both start on the one log; the planks finish first and take it.
+    Tap("#Normal Plank/button");
+    ShowPaneOf(Skills::Crafting);
+    Tap("#Staff/button");
+    Wait(12);
+    EXPECT_EQ(Count("Normal Plank"), 1);
+    EXPECT_EQ(Count("Staff"), 0);
+    EXPECT_EQ(Count("Normal Log"), 0);
     EXPECT_EQ(Count("Magic Crystal"), 1);
+    EXPECT_EQ(PlayerManager::instance->GetExp(Skills::Crafting), 0);
+    EXPECT_TRUE(Shows("Missing Resources"));
+
+    // A log sold while the staff is being made pays for nothing either.
+    PlayerManager::instance->AddItem(*ItemDatabase::instance->GetItemByName("Normal Log"), 1);
+    Wait(1);
+    Tap("#Staff/button");
+    Tap("Items");
+    Tap("#Normal Log");
+    Tap("All");
+    Tap("#cardSellButton");
+    Tap("#cardExitButton");
+    Wait(11);
+    EXPECT_EQ(Count("Staff"), 0);
+    EXPECT_EQ(Count("Magic Crystal"), 1);
+    EXPECT_FALSE(Live().timers.Contains(Key("Staff")));
+}
+
+TEST_F(Skilling, TheTimeAwayPaysOnlyForTheBatchesThatTheInputsCover) {
+    // With three workers a batch is four planks from four logs.
+    LeaveRunning("Normal Plank", kHour);
+    record.workers[Id("Normal Plank")] = 3;
+    Give("Normal Log", 2);
+    Start();
+    EXPECT_EQ(Count("Normal Plank"), 0);
+    EXPECT_EQ(Count("Normal Log"), 2);
+    EXPECT_EQ(PlayerManager::instance->GetExp(Skills::Woodcutting), 0);
+    EXPECT_TRUE(Shows("Missing Resources"));
+    EXPECT_FALSE(Live().timers.Contains(Key("Normal Plank")));
+
+    // Six logs start a batch; an hour later they have paid for one, and the two left start none.
+    PlayerManager::instance->AddItem(*ItemDatabase::instance->GetItemByName("Normal Log"), 4);
+    Wait(0.1);
+    Restart(kHour);
+    EXPECT_EQ(Count("Normal Plank"), 4);
+    EXPECT_EQ(Count("Normal Log"), 2);
+    EXPECT_FALSE(Live().timers.Contains(Key("Normal Plank")));
 }
 
 TEST_F(Skilling, ABoosterCoversOnlyTheCyclesThatItLasted) {

@@ -79,8 +79,7 @@ void ResourceObject::Update() {
     SetTimeToComplete();
     activeTime = std::max(activeTime + Time::Delta(), 0.0);
     if (activeTime < timeToComplete) return;
-    TimerFinished({});
-    RollEventCurrency();
+    if (TimerFinished({})) RollEventCurrency();
 }
 
 void ResourceObject::UpdateObjectState() {
@@ -91,7 +90,9 @@ void ResourceObject::UpdateObjectState() {
     } else if (!elementUnlocked) {
         objectState = ObjectState::ReadyToUnlock;
     } else {
-        objectState = manager.HasRequiredItems(*item, false) ? ObjectState::Ready : ObjectState::MissingItems;
+        // Ready only when a cycle can start, each worker asking for a batch of inputs of its own.
+        objectState =
+            manager.HasRequiredItems(*item, rewardAmount, false) ? ObjectState::Ready : ObjectState::MissingItems;
     }
     object.SetScale(IsListed() ? 1 : 0);
     if (objectState >= ObjectState::MissingItems) return;

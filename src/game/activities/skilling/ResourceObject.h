@@ -77,8 +77,12 @@ private:
     void DecreaseWorkers();
 
     // Rewards and the time away
-    void TimerFinished(const Completion& completion);
-    void RemoveItems(double batches);
+    // False when the inputs were gone and nothing was made.
+    bool TimerFinished(const Completion& completion);
+    // Takes the inputs of that many cycles of `rewardAmount` batches, when all of them are held.
+    bool TakeInputs(double cycles);
+    // At most that many, as many as the inputs held pay for in whole.
+    double CyclesPaidFor(double cycles) const;
     double ExperienceFor(const Completion& completion) const;
     double YieldFor(const Completion& completion);
     void UpdateAutoHarvestToggle();

@@ -39,17 +39,18 @@ void RollCaches() {
 
 }  // namespace
 
-void ResourceObject::TimerFinished(const Completion& completion) {
+bool ResourceObject::TimerFinished(const Completion& completion) {
     PlayerManager& manager = *PlayerManager::instance;
     timerActive = false;
-    // The rewards come even when the inputs have gone since the cycle began.
-    const double batches = rewardAmount * completion.rewardMultiplier;
-    if (manager.HasRequiredItems(*item, batches, false)) RemoveItems(batches);
+    // The inputs are only checked when a cycle starts, and may have been sold or used since: a completion whose inputs
+    // are not all held now makes nothing.
+    const bool paid = TakeInputs(completion.rewardMultiplier);
     // Before the elapsed time is cleared, so that a catch-up carries its fraction of a cycle into the saved end time.
     // A restart writes its end time over the old one; otherwise the old one goes.
     if (RunsByItself()) StartTimer(false);
     if (!timerActive) manager.RemoveItemTimer(*item);
     if (completion.resetTimers) activeTime = 0;
+    if (!paid) return false;
 
     const double experience = ExperienceFor(completion);
     const double added = manager.AddItem(*item, YieldFor(completion));
@@ -60,11 +61,20 @@ void ResourceObject::TimerFinished(const Completion& completion) {
     manager.AddPlayerXp(item->GetExperience() * completion.rewardMultiplier);
     if (completion.rewardMultiplier == 1) SoundManager::instance->PlayCollectItemSound();
     if (IsTemporary()) manager.RemoveTemporaryElement(*item, 1);
+    return true;
 }
 
-void ResourceObject::RemoveItems(double batches) {
+bool ResourceObject::TakeInputs(double cycles) {
+    const double batches = rewardAmount * cycles;
+    if (batches <= 0 || !PlayerManager::instance->HasRequiredItems(*item, batches, false)) return false;
     for (const auto& input : item->requiredItems)
         PlayerManager::instance->RemoveItem(*input.item, input.count * batches);
+    return true;
+}
+
+double ResourceObject::CyclesPaidFor(double cycles) const {
+    const double makeable = PlayerManager::instance->CanMakeAmount(*item);
+    return makeable < 0 ? cycles : std::min(std::floor(makeable / rewardAmount), cycles);
 }
 
 double ResourceObject::ExperienceFor(const Completion& completion) const {
@@ -132,19 +142,18 @@ void ResourceObject::UpdateAutoHarvestToggle() {
 void ResourceObject::GrantTimeAway() {
     const PlayerManager& manager = *PlayerManager::instance;
     Completion completion{.awayRewards = true};
-    if (IsTemporary()) return TimerFinished(completion);
+    if (IsTemporary()) {
+        TimerFinished(completion);
+        return;
+    }
 
     const double timeAway = manager.GetTimeOffline();
     if (manager.ItemAutoActive(*item)) {
         double wholeCycles = 0;
         activeTime = std::modf(timeAway / timeToComplete, &wholeCycles) * timeToComplete;
         completion.resetTimers = false;
-        // Besides the cycle that was running, a fresh load counts one more.
-        completion.rewardMultiplier = wholeCycles + (timerActive ? 1 : 2);
-        if (const double makeable = manager.CanMakeAmount(*item); makeable >= 0) {
-            const double paidFor = std::floor(makeable / rewardAmount);
-            completion.rewardMultiplier = std::clamp(paidFor, 1.0, completion.rewardMultiplier);
-        }
+        // Besides the cycle that was running, a fresh load counts one more. Only as many as the inputs held pay for.
+        completion.rewardMultiplier = CyclesPaidFor(wholeCycles + (timerActive ? 1 : 2));
     }
     completion.awayXpMultiplier = AwayMultiplier(Item::ItemType::XpBooster, timeAway, completion.rewardMultiplier);
     completion.awayItemsMultiplier = AwayMultiplier(Item::ItemType::ItemBooster, timeAway, completion.rewardMultiplier);
