@@ -8,6 +8,7 @@
 #include "game/core/save/SaveManager.h"
 #include "game/social/guild/GuildManager.h"
 #include "play/Scenario.h"
+#include "play/TutorialTaps.h"
 
 namespace tarnwick {
 namespace {
@@ -332,6 +333,36 @@ TEST_F(Saving, AReturnDuringTheIntroductionTakesWhatAnotherDeviceHasSavedSince) 
     EXPECT_TRUE(IsPlaying());
     EXPECT_TRUE(Live().introductionFinished);
     EXPECT_EQ(Live().foodEaten, 9);
+}
+
+// Nothing of the introduction is uploaded, yet the record knows up to when it was played.
+class AwayInTheIntroduction : public NewHero {
+protected:
+    AwayInTheIntroduction() { options.framesPerSecond = 20; }
+
+    // The new hero's collector of logs is on.
+    static constexpr int kCollecting = 7;
+
+    double LogsAfterAway(double seconds) {
+        const double logs = Count("Normal Log");
+        Away(seconds);
+        TapUnlessCovered("Okay");
+        return Count("Normal Log") - logs;
+    }
+};
+
+TEST_F(AwayInTheIntroduction, PaysForTheTimeThatReallyPassed) {
+    CreateHero();
+    PlayUpTo(kCollecting);
+    const double perMinute = LogsAfterAway(kMinute);
+    EXPECT_GT(perMinute, 0);
+    EXPECT_LE(perMinute, 10);
+    EXPECT_LE(LogsAfterAway(1), 1);
+    // Hours count up to the cap, as for any player.
+    const double capped = LogsAfterAway(6 * kHour);
+    EXPECT_GT(capped, 100 * perMinute);
+    EXPECT_NEAR(LogsAfterAway(5 * kHour), capped, 1);
+    EXPECT_EQ(Step(), kCollecting);
 }
 
 TEST_F(Saving, ClosingAPausedAppUploadsNothing) {

@@ -22,13 +22,17 @@ double SaveInterval() { return std::max(1, CloudVariablesManager::instance->clou
 REGISTER_COMPONENT(SaveManager);
 
 void SaveManager::InitiateDataSave(bool forceSave, bool quit) {
-    if (!CanUpload()) return;
+    // While a record is loaded, and from a pause until the return has settled the time away, the live record does not
+    // stand for now.
+    if (loading || away) return;
 
     Player& player = PlayerManager::instance->player;
     const DateTime now = GameManager::instance->GetUtcNow();
     const DateTime lastSave = GameManager::Parse(player.saveTime);
+    // Also in the introduction, which is not uploaded: the next start pays for the time since, and no more.
     player.saveTime = now.ToString();
     player.deviceId = ThisDevice().identity.Fingerprint();
+    if (!player.introductionFinished) return;
     LocalSettingsManager::SavePrefs();
     NotificationManager::SendNotifications();
     if (forceSave || now - lastSave >= SaveInterval()) SaveUser(quit);
