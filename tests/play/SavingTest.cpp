@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include <fmt/core.h>
 
 #include "backend/UserData.h"
@@ -363,6 +365,33 @@ TEST_F(AwayInTheIntroduction, PaysForTheTimeThatReallyPassed) {
     EXPECT_GT(capped, 100 * perMinute);
     EXPECT_NEAR(LogsAfterAway(5 * kHour), capped, 1);
     EXPECT_EQ(Step(), kCollecting);
+}
+
+// However long the player was away, the introduction goes on without a new login; a lapsed one is renewed only once
+// the backend refuses it (the tutorial scenarios show that).
+TEST_F(AwayInTheIntroduction, AReturnNeitherLogsInAgainNorAsksAgainForARefusedRestore) {
+    Start();
+    StartWithDocument(R"({"maintenanceLevel":10})");
+    Tap("No");
+    std::atomic<int> logins = 0;
+    Phone().FilterNetwork([&](const backend::WireRequest& request) {
+        if (request.path.starts_with("/Client/LoginWith")) ++logins;
+        return true;
+    });
+    for (const double seconds : {5.0, 2 * kMinute}) {
+        Phone().Pause();
+        Phone().GetHost().Advance(seconds);
+        Phone().Resume();
+        bool loggingIn = false;
+        for (int frame = 0; frame < 20; ++frame, Wait(0)) loggingIn = loggingIn || Shows("Logging in...");
+        EXPECT_FALSE(loggingIn) << seconds;
+        EXPECT_FALSE(ShowsPart(kRestoreOffer));
+        EXPECT_TRUE(IsPlaying());
+    }
+    EXPECT_EQ(logins, 0);
+
+    Restart();
+    EXPECT_TRUE(ShowsPart(kRestoreOffer));
 }
 
 TEST_F(Saving, ClosingAPausedAppUploadsNothing) {

@@ -32,6 +32,8 @@ public:
     bool IsLoading() const { return loading; }
     // The last start-up step.
     void Initialize();
+    // The same without the guild service, on the login that is open.
+    void ReadSaveAgain();
 
     // The polls (SaveManagerPolls.cpp)
     void GetNews();
@@ -68,6 +70,8 @@ private:
     void ConsumeCurrencies(std::map<std::string, int> balances);
 
     bool loading = true;
+    // Once the player has said no, the backup is not offered again before the game starts anew.
+    bool restoreRefused = false;
     // The last document that the backend is known to have held, and that the live record was played on from.
     std::optional<std::string> storedDocument;
     // Whose record is live.

@@ -43,6 +43,11 @@ void SaveManager::Initialize() {
     GetPlayerSave();
 }
 
+void SaveManager::ReadSaveAgain() {
+    BeginLoading();
+    GetPlayerSave();
+}
+
 void SaveManager::GetPlayerSave() {
     Backend().Send(backend::GetUserDataRequest{LoginManager::instance->playerMasterId},
                    LoginManager::WithinStartup(Bind(&SaveManager::Load)),
@@ -113,8 +118,8 @@ void SaveManager::GetBackup() {
 void SaveManager::CheckBackup(const backend::GetUserDataResult& stored) {
     if (PlayerManager::instance->player.introductionFinished) {
         Backup();
-    } else {
-        OfferRestore(stored, {});
+    } else if (!restoreRefused) {
+        OfferRestore(stored, [this] { restoreRefused = true; });
     }
 }
 

@@ -73,10 +73,14 @@ void GameManager::ContinuePlay() {
     if (paused || !std::exchange(saves.away, false) || saves.IsLoading()) return;
 
     Player& player = PlayerManager::instance->player;
-    const bool anotherDeviceMayHavePlayed = GetUtcNow() - Parse(player.saveTime) > SaveManager::inactiveTime;
-    // The load starts the player then. Starting it here too would report gains of a record that may be replaced. A
-    // login that the backend has forgotten meanwhile is renewed on the way, also during the introduction.
-    if (anotherDeviceMayHavePlayed) return LoginManager::instance->Initialize();
+    // The load starts the player then. Starting it here too would report gains of a record that may be replaced.
+    if (GetUtcNow() - Parse(player.saveTime) > SaveManager::inactiveTime) {
+        if (player.introductionFinished) return LoginManager::instance->Initialize();
+        // Nothing of the introduction has been uploaded, so no other device has played on it, but one may have stored
+        // a record of this account since, over which the introduction's end would upload. A login that the backend
+        // has forgotten meanwhile is renewed when it refuses the read.
+        return saves.ReadSaveAgain();
+    }
 
     PlayerManager::instance->StartPlayer();
     // The time away is settled now. A new login before the next save would otherwise count it again.
