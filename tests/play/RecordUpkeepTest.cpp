@@ -129,6 +129,11 @@ TEST_F(DailyCycle, SundayAlsoResetsTheWeek) {
     ExpectReset(true, true);
 }
 
+TEST_F(DailyCycle, TheSameDateAYearLaterIsAnotherDay) {
+    StartAt("03/05/2026 12:00:00", "03/05/2025 12:00:00");
+    ExpectReset(true, true);
+}
+
 TEST_F(DailyCycle, AnUnreadableDateIsReplacedWithoutAReset) {
     StartAt("03/05/2024 12:00:00", "some day");
     ExpectReset(false, false);
