@@ -22,6 +22,9 @@ using testing::Pair;
 
 constexpr const char* kLocked = "Account has not logged out from previous session. Please wait a moment and try again.";
 constexpr const char* kUnreadable = "Your save could not be read. It has been left untouched. Please contact support.";
+constexpr const char* kNotSaved =
+    "Your progress could not be saved. Would you like to try again?\n\nIf you quit without saving, your progress since "
+    "the last save will be lost.";
 constexpr const char* kRestoreOffer = "You have a save backed up. Would you like to restore it?";
 
 // The count of meals stands for any progress.
@@ -128,21 +131,26 @@ TEST_F(Saving, TheDocumentKeepsItsExactForm) {
     EXPECT_THAT(stored, Not(HasSubstr("meleeAttack")));
 }
 
-TEST_F(Saving, TheBackKeyQuitsOnlyOnceTheRecordIsSafe) {
-    Start();
-    Progress(1);
-    Phone().SetNetwork(false);
-    Back();
-    Back();
-    Dismiss("Are you sure you want to quit the game?", "Yes");
-    ASSERT_FALSE(Phone().HasQuit());
-    EXPECT_FALSE(CanTap("Yes"));
-
-    Phone().SetNetwork(true);
-    Back();
-    Tap("Yes");
-    EXPECT_TRUE(Phone().HasQuit());
-    EXPECT_EQ(Saved().foodEaten, 1);
+TEST_F(Saving, TheBackKeyQuitsOnceTheRecordIsSafeOrThePlayerLetsItGo) {
+    for (const bool letGo : {false, true}) {
+        Start();
+        Progress(1);
+        Phone().SetNetwork(false);
+        Back();
+        Back();
+        Dismiss("Are you sure you want to quit the game?", "Yes");
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            Settle();
+            ASSERT_FALSE(Phone().HasQuit());
+            Dismiss(kNotSaved, "Yes");
+        }
+        Settle();
+        Phone().SetNetwork(!letGo);
+        Dismiss(kNotSaved, letGo ? "No" : "Yes");
+        Settle();
+        EXPECT_TRUE(Phone().HasQuit());
+        EXPECT_EQ(Saved().foodEaten, letGo ? 0 : 1);
+    }
 }
 
 TEST_F(Saving, ThreeConnectionLossesPassSilently) {

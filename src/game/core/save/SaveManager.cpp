@@ -10,6 +10,7 @@
 #include "game/core/save/NotificationManager.h"
 #include "game/core/startup/CloudVariablesManager.h"
 #include "game/core/startup/GameManager.h"
+#include "game/ui/prompts/ConfirmationPrompt.h"
 
 namespace tarnwick {
 namespace {
@@ -42,6 +43,11 @@ bool SaveManager::CanUpload() const {
     return !loading && !away && PlayerManager::instance->player.introductionFinished;
 }
 
+void SaveManager::SaveAndQuit() {
+    if (!CanUpload()) return Application::Quit();
+    InitiateDataSave(true, true);
+}
+
 void SaveManager::StartTimers() {
     initialized = true;
     loading = false;
@@ -58,7 +64,15 @@ void SaveManager::SaveUser(bool quit) {
         failedAttempts = 0;
         if (quit) Application::Quit();
     };
-    Upload(backend::kSaveDataKey, document, onStored, Errors::OnSharedError);
+    // The player is waiting to quit, so a lost connection is put to them instead of being counted in silence.
+    const auto onFailed = [this, quit](const backend::Error& error) {
+        if (!quit || error.code != backend::ErrorCode::ServiceUnavailable) return Errors::OnSharedError(error);
+        ConfirmationPrompt::instance->ShowDecision(
+            "Your progress could not be saved. Would you like to try again?\n\nIf you quit without saving, your "
+            "progress since the last save will be lost.",
+            Bind(&SaveManager::SaveAndQuit), Action([] { Application::Quit(); }));
+    };
+    Upload(backend::kSaveDataKey, document, onStored, onFailed);
 }
 
 // Public, because guilds and the leaderboards show other players' records.

@@ -25,6 +25,9 @@ public:
     void InitiateDataSave(bool forceSave, bool quit);
     // False during the introduction, and whenever the backend may hold a newer record than this device.
     bool CanUpload() const;
+    // Quits once the record is stored, or at once when it cannot be uploaded. When the upload fails, the player is
+    // asked whether to try again or to quit without it.
+    void SaveAndQuit();
 
     // Loading (SaveManagerLoad.cpp)
     // From here until a load has ended, nothing is uploaded.

@@ -29,7 +29,7 @@ GameManager::GameManager()
 void GameManager::Update() {
     if (Input::BackPressed() && !ConfirmationPrompt::instance->IsOpen()) {
         ConfirmationPrompt::instance->ShowDecision("Are you sure you want to quit the game?",
-                                                   Bind(&GameManager::SaveAndQuit));
+                                                   Bind([] { SaveManager::instance->SaveAndQuit(); }));
     }
     Application::SetTargetFrameRate(AppSettings::batterySaverEnabled ? kBatterySaverFrameRate : Screen::RefreshRate());
 }
@@ -93,11 +93,6 @@ void GameManager::OnResumeFailed(const backend::Error& error) {
     if (error.code != backend::ErrorCode::NotAuthenticated) return Errors::OfferRetry(Bind(&GameManager::Resume));
     SaveManager::instance->away = paused;
     Errors::OnSharedError(error);
-}
-
-void GameManager::SaveAndQuit() {
-    if (!SaveManager::instance->CanUpload()) return Application::Quit();
-    SaveManager::instance->InitiateDataSave(true, true);
 }
 
 }  // namespace tarnwick
