@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "backend/CloudScript.h"
 #include "base/Files.h"
 #include "game/core/AppSettings.h"
@@ -240,6 +242,52 @@ TEST_F(Account, EachBackendRefusalSaysWhatItsCodeMeans) {
     EXPECT_TRUE(IsPlaying());
 }
 
+// A refusal that a retry cannot change leaves the start-up waiting, with only the back key's question to lead on.
+TEST_F(Account, ARefusalAtStartUpShowsItsOwnMessageAndARetryOnlyWhereOneCanHelp) {
+    using enum backend::ErrorCode;
+    constexpr const char* kBanned =
+        "This account has been banned. For more information, or to submit an appeal, contact support.";
+    Start();
+    Phone().Restart(0);
+    while (!Shows("Fetching Account Data...")) Wait(0);
+    Operator().SetBanned(AccountId(), true);
+    Settle();
+    Dismiss(kBanned);
+    EXPECT_FALSE(ShowsPart("Connection lost."));
+    Operator().SetBanned(AccountId(), false);
+
+    const struct {
+        backend::ErrorCode code;
+        const char* message;
+        bool retry;
+    } cases[] = {
+        {AccountBanned, kBanned, false},
+        {InvalidParams, "Invalid input. Please try again. (the details)", false},
+        {InternalServerError, "Error: InternalServerError\nIf the problem persists please contact support.", true},
+        {APIClientRequestRateLimitExceeded, "Connection lost.", true},
+    };
+    std::atomic<int> logins = 0;
+    Phone().FilterNetwork([&](const backend::WireRequest& request) {
+        if (request.path == backend::LoginWithCustomIDRequest::kPath) ++logins;
+        return true;
+    });
+    for (const auto& [code, message, retry] : cases) {
+        SCOPED_TRACE(static_cast<int>(code));
+        // The start-up waits for the remote values, whose read is refused.
+        Phone().Restart(0);
+        while (!Shows("Fetching Game Data...")) Wait(0);
+        Phone().SlowReplies(1'000'000);
+        const int loginsBefore = logins;
+        Errors::OnStartupError(backend::MakeError(code, "the details"));
+        Wait(0);
+        Dismiss(message, retry ? "Retry" : "Okay");
+        Settle();
+        EXPECT_FALSE(InformationPrompt::instance->IsOpen());
+        EXPECT_EQ(logins - loginsBefore, retry ? 1 : 0);
+        Phone().SlowReplies(1);
+    }
+}
+
 TEST_F(Account, ARenameCostsOneChangeInTheSaveThatCarriesIt) {
     StartAsRowan();
     OpenAccountScreen();
@@ -302,8 +350,7 @@ TEST_F(Account, GoogleSignInSurvivesItsRefusals) {
     Tap("Sign in with\nGoogle");
     signIn.accepts = true;
     Tap("Sign in with\nGoogle");
-    Dismiss("Invalid Google Token. If the problem persists, try clearing the game's cache.");
-    Dismiss("Connection lost.", "Retry");
+    Dismiss("Invalid Google Token. If the problem persists, try clearing the game's cache.", "Retry");
 
     signIn.serverAuthCode = "good";
     Tap("Sign in with\nGoogle");

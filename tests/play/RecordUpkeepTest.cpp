@@ -4,7 +4,10 @@
 namespace tarnwick {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Ne;
 using testing::SizeIs;
 using testing::UnorderedElementsAre;
 
@@ -129,6 +132,11 @@ TEST_F(DailyCycle, SundayAlsoResetsTheWeek) {
     ExpectReset(true, true);
 }
 
+TEST_F(DailyCycle, TheSameDateAYearLaterIsAnotherDay) {
+    StartAt("03/05/2026 12:00:00", "03/05/2025 12:00:00");
+    ExpectReset(true, true);
+}
+
 TEST_F(DailyCycle, AnUnreadableDateIsReplacedWithoutAReset) {
     StartAt("03/05/2024 12:00:00", "some day");
     ExpectReset(false, false);
@@ -149,6 +157,22 @@ TEST_F(DailyCycle, TheOffersAreLockedEnchantsAndSkinsOfOwnedPets) {
     Give("Mouse Medal", 9);
     StartAt("03/05/2024 12:00:00", "03/04/2024 12:00:00");
     EXPECT_THAT(Live().dailyEnchants, ElementsAre("0"));
+    EXPECT_THAT(Live().dailyPetSkins, UnorderedElementsAre("0+B", "0+C"));
+}
+
+// Offers that no draw could give: an enchant that is owned, and a skin of a pet that is not.
+TEST_F(DailyCycle, ANewDayRedrawsTheOffersAndTheSameDayKeepsThem) {
+    record.enchants["0"] = 1;
+    record.dailyEnchants = {"0"};
+    record.dailyPetSkins = {"1+B"};
+    Give("Chick Medal", 10);
+    StartAt("03/05/2024 12:00:00", "03/05/2024 08:00:00");
+    Restart(kHour);
+    EXPECT_THAT(Live().dailyEnchants, ElementsAre("0"));
+    EXPECT_THAT(Live().dailyPetSkins, ElementsAre("1+B"));
+
+    Away(12 * kHour);
+    EXPECT_THAT(Live().dailyEnchants, AllOf(SizeIs(2), Each(Ne("0"))));
     EXPECT_THAT(Live().dailyPetSkins, UnorderedElementsAre("0+B", "0+C"));
 }
 

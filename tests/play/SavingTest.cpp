@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include <fmt/core.h>
 
 #include "backend/UserData.h"
@@ -8,6 +10,7 @@
 #include "game/core/save/SaveManager.h"
 #include "game/social/guild/GuildManager.h"
 #include "play/Scenario.h"
+#include "play/TutorialTaps.h"
 
 namespace tarnwick {
 namespace {
@@ -19,6 +22,9 @@ using testing::Pair;
 
 constexpr const char* kLocked = "Account has not logged out from previous session. Please wait a moment and try again.";
 constexpr const char* kUnreadable = "Your save could not be read. It has been left untouched. Please contact support.";
+constexpr const char* kNotSaved =
+    "Your progress could not be saved. Would you like to try again?\n\nIf you quit without saving, your progress since "
+    "the last save will be lost.";
 constexpr const char* kRestoreOffer = "You have a save backed up. Would you like to restore it?";
 
 // The count of meals stands for any progress.
@@ -125,21 +131,26 @@ TEST_F(Saving, TheDocumentKeepsItsExactForm) {
     EXPECT_THAT(stored, Not(HasSubstr("meleeAttack")));
 }
 
-TEST_F(Saving, TheBackKeyQuitsOnlyOnceTheRecordIsSafe) {
-    Start();
-    Progress(1);
-    Phone().SetNetwork(false);
-    Back();
-    Back();
-    Dismiss("Are you sure you want to quit the game?", "Yes");
-    ASSERT_FALSE(Phone().HasQuit());
-    EXPECT_FALSE(CanTap("Yes"));
-
-    Phone().SetNetwork(true);
-    Back();
-    Tap("Yes");
-    EXPECT_TRUE(Phone().HasQuit());
-    EXPECT_EQ(Saved().foodEaten, 1);
+TEST_F(Saving, TheBackKeyQuitsOnceTheRecordIsSafeOrThePlayerLetsItGo) {
+    for (const bool letGo : {false, true}) {
+        Start();
+        Progress(1);
+        Phone().SetNetwork(false);
+        Back();
+        Back();
+        Dismiss("Are you sure you want to quit the game?", "Yes");
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            Settle();
+            ASSERT_FALSE(Phone().HasQuit());
+            Dismiss(kNotSaved, "Yes");
+        }
+        Settle();
+        Phone().SetNetwork(!letGo);
+        Dismiss(kNotSaved, letGo ? "No" : "Yes");
+        Settle();
+        EXPECT_TRUE(Phone().HasQuit());
+        EXPECT_EQ(Saved().foodEaten, letGo ? 0 : 1);
+    }
 }
 
 TEST_F(Saving, ThreeConnectionLossesPassSilently) {
@@ -332,6 +343,63 @@ TEST_F(Saving, AReturnDuringTheIntroductionTakesWhatAnotherDeviceHasSavedSince) 
     EXPECT_TRUE(IsPlaying());
     EXPECT_TRUE(Live().introductionFinished);
     EXPECT_EQ(Live().foodEaten, 9);
+}
+
+// Nothing of the introduction is uploaded, yet the record knows up to when it was played.
+class AwayInTheIntroduction : public NewHero {
+protected:
+    AwayInTheIntroduction() { options.framesPerSecond = 20; }
+
+    // The new hero's collector of logs is on.
+    static constexpr int kCollecting = 7;
+
+    double LogsAfterAway(double seconds) {
+        const double logs = Count("Normal Log");
+        Away(seconds);
+        TapUnlessCovered("Okay");
+        return Count("Normal Log") - logs;
+    }
+};
+
+TEST_F(AwayInTheIntroduction, PaysForTheTimeThatReallyPassed) {
+    CreateHero();
+    PlayUpTo(kCollecting);
+    const double perMinute = LogsAfterAway(kMinute);
+    EXPECT_GT(perMinute, 0);
+    EXPECT_LE(perMinute, 10);
+    EXPECT_LE(LogsAfterAway(1), 1);
+    // Hours count up to the cap, as for any player.
+    const double capped = LogsAfterAway(6 * kHour);
+    EXPECT_GT(capped, 100 * perMinute);
+    EXPECT_NEAR(LogsAfterAway(5 * kHour), capped, 1);
+    EXPECT_EQ(Step(), kCollecting);
+}
+
+// However long the player was away, the introduction goes on without a new login; a lapsed one is renewed only once
+// the backend refuses it (the tutorial scenarios show that).
+TEST_F(AwayInTheIntroduction, AReturnNeitherLogsInAgainNorAsksAgainForARefusedRestore) {
+    Start();
+    StartWithDocument(R"({"maintenanceLevel":10})");
+    Tap("No");
+    std::atomic<int> logins = 0;
+    Phone().FilterNetwork([&](const backend::WireRequest& request) {
+        if (request.path.starts_with("/Client/LoginWith")) ++logins;
+        return true;
+    });
+    for (const double seconds : {5.0, 2 * kMinute}) {
+        Phone().Pause();
+        Phone().GetHost().Advance(seconds);
+        Phone().Resume();
+        bool loggingIn = false;
+        for (int frame = 0; frame < 20; ++frame, Wait(0)) loggingIn = loggingIn || Shows("Logging in...");
+        EXPECT_FALSE(loggingIn) << seconds;
+        EXPECT_FALSE(ShowsPart(kRestoreOffer));
+        EXPECT_TRUE(IsPlaying());
+    }
+    EXPECT_EQ(logins, 0);
+
+    Restart();
+    EXPECT_TRUE(ShowsPart(kRestoreOffer));
 }
 
 TEST_F(Saving, ClosingAPausedAppUploadsNothing) {

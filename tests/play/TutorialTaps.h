@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/progression/tutorial/TutorialManager.h"
 #include "play/Scenario.h"
 
 namespace tarnwick {
@@ -51,6 +52,30 @@ protected:
         Tap("#confirmChanges");
         Tap("Yes");
         Wait(3);
+    }
+
+    static int Step() { return TutorialManager::instance->CurrentStep(); }
+
+    // A fade covers the screen now and then.
+    void TapUnlessCovered(const std::string& target) {
+        try {
+            Tap(target);
+        } catch (const DriveError&) {
+        }
+    }
+
+    void PlayStep() {
+        const int step = Step();
+        const std::string target = kTutorialTaps[step];
+        for (int tries = 0; Step() == step; ++tries) {
+            ASSERT_LT(tries, 400) << "stranded in step " << step;
+            if (!target.empty()) TapUnlessCovered(target);
+            if (Step() == step) Wait(0.3);
+        }
+    }
+
+    void PlayUpTo(int step) {
+        while (Step() < step && !HasFatalFailure()) PlayStep();
     }
 };
 

@@ -1,7 +1,3 @@
-
-
-#include "game/progression/tutorial/TutorialManager.h"
-#include "play/Scenario.h"
 #include "play/TutorialTaps.h"
 
 namespace tarnwick {
@@ -16,30 +12,6 @@ protected:
     void CreateHero() {
         options.framesPerSecond = 20;
         NewHero::CreateHero();
-    }
-
-    static int Step() { return TutorialManager::instance->CurrentStep(); }
-
-    // A fade covers the screen now and then.
-    void TapUnlessCovered(const std::string& target) {
-        try {
-            Tap(target);
-        } catch (const DriveError&) {
-        }
-    }
-
-    void PlayStep() {
-        const int step = Step();
-        const std::string target = kTutorialTaps[step];
-        for (int tries = 0; Step() == step; ++tries) {
-            ASSERT_LT(tries, 400) << "stranded in step " << step;
-            if (!target.empty()) TapUnlessCovered(target);
-            if (Step() == step) Wait(0.3);
-        }
-    }
-
-    void PlayUpTo(int step) {
-        while (Step() < step && !HasFatalFailure()) PlayStep();
     }
 
     // The backend forgets a login after a month, and nothing of the introduction is stored yet. The renewed login keeps

@@ -48,6 +48,30 @@ std::string MessageFor(const backend::Error& error) {
     }
 }
 
+// Asking again cannot change a refusal of the account, or of what was typed.
+bool RetryCanHelp(backend::ErrorCode code) {
+    switch (code) {
+        case InvalidParams:
+        case AccountNotFound:
+        case AccountBanned:
+        case InvalidUsernameOrPassword:
+        case InvalidEmailAddress:
+        case EmailAddressNotAvailable:
+        case UsernameNotAvailable:
+        case NameNotAvailable:
+        case AccountAlreadyLinked:
+        case LinkedAccountAlreadyClaimed:
+        case LinkedIdentifierAlreadyClaimed:
+        case EntityIsAlreadyMember:
+        case GroupNameNotAvailable: return false;
+        default: return true;
+    }
+}
+
+void Log(const backend::Error& error) {
+    Printer::Warning(fmt::format("The backend answered {}: {}", error.name, error.message));
+}
+
 void Restart() { LoginManager::instance->Initialize(); }
 
 void Reconnect() {
@@ -70,7 +94,7 @@ void OnConnectionLost() {
 }  // namespace
 
 void OnSharedError(const backend::Error& error) {
-    Printer::Warning(fmt::format("The backend answered {}: {}", error.name, error.message));
+    Log(error);
     if (const std::string message = MessageFor(error); !message.empty())
         InformationPrompt::instance->ShowMessage(message);
 
@@ -83,10 +107,14 @@ void OnSharedError(const backend::Error& error) {
     }
 }
 
+// A lost connection and a lapsed login find their own way on. A code without a message is taken for a lost connection.
 void OnStartupError(const backend::Error& error) {
-    OnSharedError(error);
-    if (error.code == NotAuthenticated || error.code == ServiceUnavailable) return;
-    InformationPrompt::instance->ShowMessage(kConnectionLost, Restart, kRetry, true);
+    if (error.code == NotAuthenticated || error.code == ServiceUnavailable || !RetryCanHelp(error.code)) {
+        return OnSharedError(error);
+    }
+    Log(error);
+    const std::string message = MessageFor(error);
+    InformationPrompt::instance->ShowMessage(message.empty() ? kConnectionLost : message, Restart, kRetry, true);
 }
 
 void OfferRetry(std::function<void()> retry) {

@@ -10,7 +10,8 @@ namespace tarnwick::Errors {
 
 // The error callback of almost every request.
 void OnSharedError(const backend::Error& error);
-// The same for a step of the start-up, which is never left without a way on.
+// The same for a step of the start-up, whose message offers to start over where that can help. After a refusal that a
+// retry cannot change, the start-up waits, and only the back key's question leads on.
 void OnStartupError(const backend::Error& error);
 
 // "Connection lost." in place of any message on show.

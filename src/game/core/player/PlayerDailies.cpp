@@ -19,7 +19,7 @@ constexpr double kClockCorrection = 5 * DateTime::kSecondsPerMinute;
 // A correction back across midnight is not another day, or nudging the device's clock would earn extra resets.
 bool IsAnotherDay(DateTime lastReset, DateTime now) {
     const bool corrected = lastReset > now && lastReset - now <= kClockCorrection;
-    return !corrected && lastReset.DayOfYear() != now.DayOfYear();
+    return !corrected && lastReset.Date() != now.Date();
 }
 
 std::vector<std::string> DrawDistinct(std::vector<std::string> candidates, int count) {

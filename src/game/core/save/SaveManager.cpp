@@ -10,6 +10,7 @@
 #include "game/core/save/NotificationManager.h"
 #include "game/core/startup/CloudVariablesManager.h"
 #include "game/core/startup/GameManager.h"
+#include "game/ui/prompts/ConfirmationPrompt.h"
 
 namespace tarnwick {
 namespace {
@@ -22,13 +23,17 @@ double SaveInterval() { return std::max(1, CloudVariablesManager::instance->clou
 REGISTER_COMPONENT(SaveManager);
 
 void SaveManager::InitiateDataSave(bool forceSave, bool quit) {
-    if (!CanUpload()) return;
+    // While a record is loaded, and from a pause until the return has settled the time away, the live record does not
+    // stand for now.
+    if (loading || away) return;
 
     Player& player = PlayerManager::instance->player;
     const DateTime now = GameManager::instance->GetUtcNow();
     const DateTime lastSave = GameManager::Parse(player.saveTime);
+    // Also in the introduction, which is not uploaded: the next start pays for the time since, and no more.
     player.saveTime = now.ToString();
     player.deviceId = ThisDevice().identity.Fingerprint();
+    if (!player.introductionFinished) return;
     LocalSettingsManager::SavePrefs();
     NotificationManager::SendNotifications();
     if (forceSave || now - lastSave >= SaveInterval()) SaveUser(quit);
@@ -36,6 +41,11 @@ void SaveManager::InitiateDataSave(bool forceSave, bool quit) {
 
 bool SaveManager::CanUpload() const {
     return !loading && !away && PlayerManager::instance->player.introductionFinished;
+}
+
+void SaveManager::SaveAndQuit() {
+    if (!CanUpload()) return Application::Quit();
+    InitiateDataSave(true, true);
 }
 
 void SaveManager::StartTimers() {
@@ -54,7 +64,15 @@ void SaveManager::SaveUser(bool quit) {
         failedAttempts = 0;
         if (quit) Application::Quit();
     };
-    Upload(backend::kSaveDataKey, document, onStored, Errors::OnSharedError);
+    // The player is waiting to quit, so a lost connection is put to them instead of being counted in silence.
+    const auto onFailed = [this, quit](const backend::Error& error) {
+        if (!quit || error.code != backend::ErrorCode::ServiceUnavailable) return Errors::OnSharedError(error);
+        ConfirmationPrompt::instance->ShowDecision(
+            "Your progress could not be saved. Would you like to try again?\n\nIf you quit without saving, your "
+            "progress since the last save will be lost.",
+            Bind(&SaveManager::SaveAndQuit), Action([] { Application::Quit(); }));
+    };
+    Upload(backend::kSaveDataKey, document, onStored, onFailed);
 }
 
 // Public, because guilds and the leaderboards show other players' records.

@@ -25,6 +25,9 @@ public:
     void InitiateDataSave(bool forceSave, bool quit);
     // False during the introduction, and whenever the backend may hold a newer record than this device.
     bool CanUpload() const;
+    // Quits once the record is stored, or at once when it cannot be uploaded. When the upload fails, the player is
+    // asked whether to try again or to quit without it.
+    void SaveAndQuit();
 
     // Loading (SaveManagerLoad.cpp)
     // From here until a load has ended, nothing is uploaded.
@@ -32,6 +35,8 @@ public:
     bool IsLoading() const { return loading; }
     // The last start-up step.
     void Initialize();
+    // The same without the guild service, on the login that is open.
+    void ReadSaveAgain();
 
     // The polls (SaveManagerPolls.cpp)
     void GetNews();
@@ -68,6 +73,8 @@ private:
     void ConsumeCurrencies(std::map<std::string, int> balances);
 
     bool loading = true;
+    // Once the player has said no, the backup is not offered again before the game starts anew.
+    bool restoreRefused = false;
     // The last document that the backend is known to have held, and that the live record was played on from.
     std::optional<std::string> storedDocument;
     // Whose record is live.

@@ -43,6 +43,11 @@ void SaveManager::Initialize() {
     GetPlayerSave();
 }
 
+void SaveManager::ReadSaveAgain() {
+    BeginLoading();
+    GetPlayerSave();
+}
+
 void SaveManager::GetPlayerSave() {
     Backend().Send(backend::GetUserDataRequest{LoginManager::instance->playerMasterId},
                    LoginManager::WithinStartup(Bind(&SaveManager::Load)),
@@ -91,10 +96,11 @@ void SaveManager::BeginPlay() {
     LoginManager::instance->AlignRecordWithAccount();
     LoadingScreen::instance->SetProgress(LoadingScreen::kHideSoon, LoadingScreen::kLoadingText);
     StartTimers();
+    // The record has caught up with the time away, so it stands for now, also when it is new or cannot be uploaded yet.
+    player.saveTime = GameManager::instance->GetUtcNow().ToString();
     // The currency poll uploads without a stamp. Under its old save time, a record whose nodes and boosters have just
     // caught up would be given the same time away again by the next start.
     if (player.timers.Count() == 0 && player.boosts.Count() == 0) return;
-    player.saveTime = GameManager::instance->GetUtcNow().ToString();
     InitiateDataSave(true, false);
 }
 
@@ -112,8 +118,8 @@ void SaveManager::GetBackup() {
 void SaveManager::CheckBackup(const backend::GetUserDataResult& stored) {
     if (PlayerManager::instance->player.introductionFinished) {
         Backup();
-    } else {
-        OfferRestore(stored, {});
+    } else if (!restoreRefused) {
+        OfferRestore(stored, [this] { restoreRefused = true; });
     }
 }
 

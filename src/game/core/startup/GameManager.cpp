@@ -29,7 +29,7 @@ GameManager::GameManager()
 void GameManager::Update() {
     if (Input::BackPressed() && !ConfirmationPrompt::instance->IsOpen()) {
         ConfirmationPrompt::instance->ShowDecision("Are you sure you want to quit the game?",
-                                                   Bind(&GameManager::SaveAndQuit));
+                                                   Bind([] { SaveManager::instance->SaveAndQuit(); }));
     }
     Application::SetTargetFrameRate(AppSettings::batterySaverEnabled ? kBatterySaverFrameRate : Screen::RefreshRate());
 }
@@ -73,10 +73,14 @@ void GameManager::ContinuePlay() {
     if (paused || !std::exchange(saves.away, false) || saves.IsLoading()) return;
 
     Player& player = PlayerManager::instance->player;
-    const bool anotherDeviceMayHavePlayed = GetUtcNow() - Parse(player.saveTime) > SaveManager::inactiveTime;
-    // The load starts the player then. Starting it here too would report gains of a record that may be replaced. A
-    // login that the backend has forgotten meanwhile is renewed on the way, also during the introduction.
-    if (anotherDeviceMayHavePlayed) return LoginManager::instance->Initialize();
+    // The load starts the player then. Starting it here too would report gains of a record that may be replaced.
+    if (GetUtcNow() - Parse(player.saveTime) > SaveManager::inactiveTime) {
+        if (player.introductionFinished) return LoginManager::instance->Initialize();
+        // Nothing of the introduction has been uploaded, so no other device has played on it, but one may have stored
+        // a record of this account since, over which the introduction's end would upload. A login that the backend
+        // has forgotten meanwhile is renewed when it refuses the read.
+        return saves.ReadSaveAgain();
+    }
 
     PlayerManager::instance->StartPlayer();
     // The time away is settled now. A new login before the next save would otherwise count it again.
@@ -89,11 +93,6 @@ void GameManager::OnResumeFailed(const backend::Error& error) {
     if (error.code != backend::ErrorCode::NotAuthenticated) return Errors::OfferRetry(Bind(&GameManager::Resume));
     SaveManager::instance->away = paused;
     Errors::OnSharedError(error);
-}
-
-void GameManager::SaveAndQuit() {
-    if (!SaveManager::instance->CanUpload()) return Application::Quit();
-    SaveManager::instance->InitiateDataSave(true, true);
 }
 
 }  // namespace tarnwick

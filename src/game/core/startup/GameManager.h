@@ -47,7 +47,6 @@ private:
     void Resume();
     void ContinuePlay();
     void OnResumeFailed(const backend::Error& error);
-    void SaveAndQuit();
 
     // The clock
     DateTime GetServerTime(double sinceCheck) const;
