@@ -240,6 +240,13 @@ TEST_P(Guilds, TheBossLevelStandsOnTheAdminUntilTheGuildIsDisbanded) {
     };
     member.Ask(upload(kGuildBossLevelStatistic, admin));
     EXPECT_THAT(board(), ElementsAre(std::pair(admin.id, 3)));
+    // A zero takes the guild off the board, which is for the Admin alone to do.
+    for (const User* other : {&member, &officer}) {
+        EXPECT_EQ(Refused(*other,
+                          Function(kUpdateStatisticsFunction, StatisticUpdate{kGuildBossLevelStatistic, 0, admin.id})),
+                  "NotAuthorized");
+    }
+    EXPECT_THAT(board(), ElementsAre(std::pair(admin.id, 3)));
 
     // The entry goes with the guild at once, and the former Admin's zero leaves no second one behind.
     admin.Ask(RoleChange(officer, kOfficersRole, kAdminsRole));
