@@ -119,6 +119,8 @@ void AddServe(CLI::App& app, Arguments& arguments) {
     serve.add_option("--sendmail", arguments.service.sendmailCommand, "A command that takes a mail on its input");
     serve.add_option("--outbox", arguments.service.outboxFolder, "Where mail is written without such a command");
     serve.add_option("--mail-from", arguments.service.mailSender, "The sender of mail")->capture_default_str();
+    serve.add_option("--client-address-header", arguments.listen.clientAddressHeader,
+                     "The header in which a reverse proxy names the client's address, as X-Forwarded-For");
     serve.add_option("--google-verifier", arguments.googleVerifier,
                      "A command that reads an authorisation code and prints the Google account's id");
     serve.callback([&arguments] { Serve(arguments); });

@@ -36,6 +36,7 @@ const char* NameOf(ErrorCode code) {
         case NoTalentPoints: return "NoTalentPoints";
         case TalentsResetTooSoon: return "TalentsResetTooSoon";
         case BossLockNotHeld: return "BossLockNotHeld";
+        case TooManyAttempts: return "TooManyAttempts";
     }
     return "Unknown";
 }

@@ -36,6 +36,7 @@ enum class ErrorCode {
     NoTalentPoints = 2005,
     TalentsResetTooSoon = 2006,
     BossLockNotHeld = 2007,
+    TooManyAttempts = 2008,
 };
 
 // Why a request failed.

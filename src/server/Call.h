@@ -5,6 +5,7 @@
 
 #include "server/Refusal.h"
 #include "server/ServiceOptions.h"
+#include "server/accounts/Throttle.h"
 #include "server/store/Database.h"
 
 namespace tarnwick::server {
@@ -34,6 +35,9 @@ struct Visit {
     const ServiceOptions& options;
     DateTime now;
     std::string ticket;
+    // The address that the request came from.
+    std::string client;
+    Throttles& throttles;
 };
 
 }  // namespace tarnwick::server

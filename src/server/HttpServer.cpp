@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include "backend/Wire.h"
+#include "base/Strings.h"
 #include "server/Refusal.h"
 #include "server/Service.h"
 
@@ -69,13 +70,22 @@ void AddRecoveryForm(httplib::Server& server, Service& service) {
     });
 }
 
-void AddOperations(httplib::Server& server, Service& service) {
+// A proxy in front adds the address that it was reached from at the end of its header, after any that the client
+// itself may have sent.
+std::string ClientAddress(const Request& request, const std::string& proxyHeader) {
+    if (proxyHeader.empty() || !request.has_header(proxyHeader)) return request.remote_addr;
+    const std::string addresses = request.get_header_value(proxyHeader);
+    return std::string(Trim(std::string_view(addresses).substr(addresses.rfind(',') + 1)));
+}
+
+void AddOperations(httplib::Server& server, Service& service, const std::string& proxyHeader) {
     // Every path, since the library would read the body of an unrouted request without a limit.
-    server.Post("[^]*", [&service](const Request& request, Response& response, const ContentReader& read) {
+    server.Post("[^]*", [&service, proxyHeader](const Request& request, Response& response, const ContentReader& read) {
         auto body = ReadBody(request, response, read);
         if (!body) return;
         AnswerJson(response,
-                   service.Handle({request.path, request.get_header_value(backend::kTicketHeader), std::move(*body)}));
+                   service.Handle({request.path, request.get_header_value(backend::kTicketHeader), std::move(*body)},
+                                  ClientAddress(request, proxyHeader)));
     });
 }
 
@@ -108,7 +118,7 @@ HttpServer::HttpServer(Service& service, const ListenOptions& options) : server(
     server->set_keep_alive_max_count(kRequestsPerConnection);
     server->set_payload_max_length(kLargestRequest);
     AddRecoveryForm(*server, service);
-    AddOperations(*server, service);
+    AddOperations(*server, service, options.clientAddressHeader);
     TurnAwayTheRest(*server, !options.recoveryFormOnly);
 
     Bind(options);

@@ -21,6 +21,9 @@ struct ListenOptions {
     std::string keyFile;
     // Each open connection takes a thread; further ones wait their turn.
     int threads = 128;
+    // The header in which a reverse proxy in front names the client's address, such as "X-Forwarded-For". Without
+    // one, failed logins are counted against the address that the request came from, which would be the proxy's.
+    std::string clientAddressHeader;
     bool recoveryFormOnly = false;
 };
 

@@ -82,9 +82,9 @@ Service::Service(const std::string& databasePath, ServiceOptions given)
 
 Service::~Service() = default;
 
-WireReply Service::Handle(const WireRequest& request) {
+WireReply Service::Handle(const WireRequest& request, const std::string& client) {
     try {
-        return {kStatusOk, Dispatch({*db, options, options.clock(), request.ticket}, request)};
+        return {kStatusOk, Dispatch({*db, options, options.clock(), request.ticket, client, throttles}, request)};
     } catch (const Refusal& refusal) {
         return ErrorReply(MakeError(refusal.code, refusal.what()));
     } catch (const JsonError& error) {
@@ -96,11 +96,12 @@ WireReply Service::Handle(const WireRequest& request) {
 }
 
 WireReply Service::ShowRecoveryForm(const std::string& token) {
-    return server::ShowRecoveryForm({*db, options, options.clock()}, token);
+    // The pages count nothing against their visitor: the token that they need cannot be guessed.
+    return server::ShowRecoveryForm({*db, options, options.clock(), "", "", throttles}, token);
 }
 
 WireReply Service::SubmitRecoveryForm(const std::string& token, const std::string& password) {
-    return server::SubmitRecoveryForm({*db, options, options.clock()}, token, password);
+    return server::SubmitRecoveryForm({*db, options, options.clock(), "", "", throttles}, token, password);
 }
 
 std::unique_ptr<Transport> Service::Connect() { return std::make_unique<InProcessTransport>(*this); }

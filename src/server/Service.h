@@ -6,11 +6,14 @@
 #include "backend/Transport.h"
 #include "server/Operator.h"
 #include "server/ServiceOptions.h"
+#include "server/accounts/Throttle.h"
 
 namespace tarnwick::server {
 
 inline constexpr size_t kLargestRequest = 2 << 20;
 inline constexpr const char* kRecoveryPath = "/recover";
+// The client of an in-process line, which serves one device.
+inline constexpr const char* kThisDevice = "this device";
 
 // The whole backend over one database file, whether it runs inside the game or behind a port. Safe on any thread.
 class Service {
@@ -19,8 +22,9 @@ public:
     Service(const std::string& databasePath, ServiceOptions options);
     ~Service();
 
-    // Never throws: whatever goes wrong is an error reply, and has changed nothing.
-    backend::WireReply Handle(const backend::WireRequest& request);
+    // Never throws: whatever goes wrong is an error reply, and has changed nothing but the count of failed tries.
+    // `client` is the address that the request came from.
+    backend::WireReply Handle(const backend::WireRequest& request, const std::string& client = kThisDevice);
 
     // The web pages behind a recovery mail's link.
     backend::WireReply ShowRecoveryForm(const std::string& token);
@@ -34,6 +38,7 @@ public:
 private:
     ServiceOptions options;
     std::unique_ptr<Database> db;
+    Throttles throttles = MakeThrottles();
 };
 
 }  // namespace tarnwick::server

@@ -75,10 +75,11 @@ void UpdateStatistic(const Call& call, const StatisticUpdate& update) {
     RequireValid(update.Value >= 0, "A statistic cannot be negative.");
     if (update.PlayFabId.empty()) return;
 
-    // Boss levels start at 1, so a 0 is a former Admin giving up the guild's entry, which would list it twice.
+    // Boss levels start at 1, so a 0 is an Admin, or a former one, giving up the entry on their own account. Another
+    // member's would take the guild off the board.
     if (update.StatisticName == kGuildBossLevelStatistic && update.Value == 0) {
-        const Account owner = update.PlayFabId == call.caller.masterId ? call.caller : OwnerOfEntry(call, update);
-        return ForgetGuildEntry(call.db, owner);
+        RequireRight(update.PlayFabId == call.caller.masterId, "Only the Admin takes a guild off the leaderboard.");
+        return ForgetGuildEntry(call.db, call.caller);
     }
     const Account owner = OwnerOfEntry(call, update);
     const auto stored = FindScore(call.db, owner, update.StatisticName);

@@ -193,6 +193,32 @@ TEST_F(Account, ARefusedLoginSaysWhy) {
     Dismiss("Account recovery email sent. Check your email for instructions on changing your password.");
 }
 
+TEST_F(Account, GuessingAPasswordIsHeldBackAndToldForHowLong) {
+    StartAsRowan();
+    LogOut();
+    for (int guess = 0; guess < 5; ++guess) {
+        LogIn("Rowan", "not the password");
+        Dismiss("Incorrect username or password. Please try again.");
+    }
+    LogIn("Rowan", kPassword);
+    Dismiss("Too many failed logins. Try again in 2 seconds.");
+
+    Tap("#loginForgotButton");
+    Type("#forgotEmailField", "rowan@example.com");
+    for (int mail = 0; mail < 2; ++mail) {
+        Tap("#forgotSendButton");
+        Settle();
+        Dismiss("Account recovery email sent. Check your email for instructions on changing your password.");
+    }
+    Tap("#forgotSendButton");
+    Settle();
+    Dismiss("Too many recovery mails. Try again in 10 minutes.");
+    Tap("#forgotCancelButton");
+
+    LogIn("Rowan", kPassword);
+    EXPECT_TRUE(IsPlaying());
+}
+
 TEST_F(Account, ARefusedGuestIsShownTheLoginScreenAndWhy) {
     Give("Gold", 77);
     Start();

@@ -7,13 +7,13 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Strings.h"
-#include "game/core/content/CloudVariables.h"
 #include "game/core/content/Formulas.h"
 #include "game/core/player/Player.h"
 #include "game/core/save/MaintenanceManager.h"
 #include "play/Program.h"
 #include "server/HttpServer.h"
 #include "server/Service.h"
+#include "server/ShippedContent.h"
 
 namespace tarnwick {
 namespace {
@@ -27,11 +27,19 @@ using testing::StartsWith;
 constexpr const char* kGuildCoinId = "305";
 constexpr const char* kGuildEnergyId = "306";
 
+// The one clock of the server and of every player's game. Each game runs on simulated time of its own, so one that
+// has fallen behind the others first catches up with them; what the server sees is the time of the game furthest on.
+struct SharedClock {
+    std::atomic<DateTime> now = DateTime::From(2025, 1, 18, 12);
+};
+
 // A player whose game is a tarnwick-drive process, with the guild pane open.
 class RemotePlayer {
 public:
-    RemotePlayer(const std::string& name, const std::string& url, DateTime now)
-        : game({DRIVE_PROGRAM, "--server", url, "--save", WriteSave(now), "--now", now.ToString(), "--fps", "10",
+    RemotePlayer(const std::string& name, const std::string& url, SharedClock& clock)
+        : clock(clock),
+          own(clock.now),
+          game({DRIVE_PROGRAM, "--server", url, "--save", WriteSave(own), "--now", own.ToString(), "--fps", "10",
                 "--size", "200x400"}) {
         Wait(3);
         Tap("#settingsButton", "Manage Account", "#mainEditUsernameButton");
@@ -43,13 +51,21 @@ public:
     // Each tap is followed by the replies that it brings.
     template <class... Targets>
     void Tap(const Targets&... targets) {
-        ((Do("tap", std::string(targets)), Wait(1.5)), ...);
+        ((Press(targets), Wait(1.5)), ...);
+    }
+    // Without waiting for what follows, so that another player can do something at the same moment.
+    void Press(const std::string& target) {
+        Wait(0);
+        Do("tap", target);
     }
     void Type(const std::string& target, const std::string& text) { Do("type", target, text); }
-    void Wait(double seconds) { Do("wait", seconds); }
-    // A start refreshes the guild at once, where waiting a minute would put this game's clock ahead of the server's.
+    // Runs this game until it is that much past the shared clock.
+    void Wait(double seconds) {
+        if (clock.now.load() - own + seconds > 0) Pass("wait", seconds);
+    }
+    // Ends the game and starts it again that much past the shared clock. A start refreshes the guild at once.
     void Reopen(double secondsLater = 0) {
-        Do("restart", secondsLater);
+        Pass("restart", secondsLater);
         Wait(3);
         if (!Shows("Okay")) Tap("#guildTab");
     }
@@ -86,6 +102,13 @@ private:
         return answer.value.text;
     }
 
+    void Pass(const char* command, double seconds) {
+        const double behind = clock.now.load() - own;
+        Do(command, behind + seconds);
+        own = own.AddSeconds(behind + seconds);
+        clock.now = own;
+    }
+
     std::string WriteSave(DateTime now) const {
         Player record;
         record.introductionFinished = true;
@@ -100,8 +123,21 @@ private:
         return path;
     }
 
+    SharedClock& clock;
+    DateTime own;
     TemporaryFolder folder;
     Program game;
+};
+
+// The whole server, in this process so that it can run on the shared clock.
+struct GuildServer {
+    explicit GuildServer(SharedClock& clock)
+        : service(folder.Path() + "/game.db",
+                  server::WithShippedContent({.clock = [&clock] { return clock.now.load(); }})) {}
+
+    TemporaryFolder folder;
+    server::Service service;
+    const server::HttpServer http{service, {.threads = 8}};
 };
 
 void FoundOpenGuild(RemotePlayer& founder) {
@@ -111,12 +147,11 @@ void FoundOpenGuild(RemotePlayer& founder) {
 }
 
 TEST(GuildOnAServer, ThreePlayersSeeOneGuildFromItsFoundingToItsEnd) {
-    const TemporaryFolder folder;
-    Program server({SERVER_PROGRAM, "serve", "--db", folder.Path() + "/game.db", "--port", "0"});
-    const std::string url = Words(server.ReadLine()).back();
-    RemotePlayer zed("zed", url, DateTime::SystemNow());
-    RemotePlayer bob("Bob", url, DateTime::SystemNow());
-    RemotePlayer amy("amy", url, DateTime::SystemNow());
+    SharedClock clock;
+    const GuildServer server(clock);
+    RemotePlayer zed("zed", server.http.Url(), clock);
+    RemotePlayer bob("Bob", server.http.Url(), clock);
+    RemotePlayer amy("amy", server.http.Url(), clock);
     const auto expectEverybodySees = [&](const auto& members, const std::string& size) {
         for (RemotePlayer* each : {&zed, &bob, &amy}) {
             each->Reopen();
@@ -189,23 +224,23 @@ TEST(GuildOnAServer, ThreePlayersSeeOneGuildFromItsFoundingToItsEnd) {
     EXPECT_TRUE(zed.Shows("No guilds found."));
 }
 
-// The server runs inside the test, which has to move its clock.
 TEST(GuildOnAServer, OneMemberFightsTheBossAtATimeAndTheWeekPaysEachOnce) {
-    const TemporaryFolder folder;
-    std::atomic<DateTime> now = DateTime::From(2025, 1, 18, 12);
-    server::Service service(folder.Path() + "/game.db",
-                            {.clock = [&] { return now.load(); }, .cloudVariables = ToJson(CloudVariables::Shipped())});
-    const server::HttpServer http(service, {.threads = 8});
-    RemotePlayer ann("Ann", http.Url(), now);
-    RemotePlayer bob("Bob", http.Url(), now);
+    SharedClock clock;
+    const GuildServer server(clock);
+    RemotePlayer ann("Ann", server.http.Url(), clock);
+    RemotePlayer bob("Bob", server.http.Url(), clock);
     FoundOpenGuild(ann);
     bob.Tap("Search", "Join");
 
-    // Both clocks start over, so that both ask for the lock with the same time.
+    // Both ask for the lock at the same moment.
     for (RemotePlayer* each : {&ann, &bob}) {
         each->Reopen();
-        each->Tap("Boss", "Enter Battle!");
+        each->Tap("Boss");
     }
+    ann.Press("Enter Battle!");
+    bob.Press("Enter Battle!");
+    ann.Wait(1.5);
+    bob.Wait(0);
     EXPECT_TRUE(ann.Shows("The Ancient (Level 1)\nDefence: 0%"));
     EXPECT_TRUE(bob.Shows("Somebody is currently fighting this boss."));
     EXPECT_EQ(ann.Live().inventory.Get(kGuildEnergyId), 1);
@@ -216,8 +251,8 @@ TEST(GuildOnAServer, OneMemberFightsTheBossAtATimeAndTheWeekPaysEachOnce) {
     bob.Tap("Okay", "Enter Battle!");
     EXPECT_TRUE(bob.Shows("The Ancient (Level 1)\nDefence: 0%"));
 
-    now = now.load().AddDays(1);
-    for (RemotePlayer* each : {&ann, &bob}) each->Reopen(DateTime::kSecondsPerDay);
+    ann.Reopen(DateTime::kSecondsPerDay);
+    bob.Reopen();
     for (RemotePlayer* each : {&ann, &bob}) {
         each->Reopen();
         each->Reopen();

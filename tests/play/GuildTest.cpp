@@ -1,7 +1,10 @@
 #include <fmt/core.h>
 
 #include "game/activities/combat/BattleArea.h"
+#include "game/activities/combat/CombatManager.h"
+#include "game/activities/combat/StageObject.h"
 #include "game/activities/enemies/Enemy.h"
+#include "game/core/ObjectManager.h"
 #include "game/core/account/LoginManager.h"
 #include "game/core/startup/GameManager.h"
 #include "game/social/guild/GuildBossRules.h"
@@ -293,6 +296,79 @@ protected:
                       .SetBossLock = RawJson{backend::kReleaseBossLock}});
     }
 };
+
+// The fight runs on the game's time, which stands still while the game is away, and the backend's lock lapses on its
+// own: what the fight did counts unless somebody else has fought the boss meanwhile.
+TEST_F(GuildBoss, AFightPausedPastItsLockCountsUnlessAnotherHasFoughtSince) {
+    StartAsFounder();
+    Taps({"Edit Details", "Application Only", "Confirm", "Boss"});
+    const User ann = Neighbour("Ann");
+    Join(ann, GuildId(), "Ann");
+    const auto fight = [&](const std::function<void()>& meanwhile) {
+        Enter();
+        for (int hit = 0; hit < 10; ++hit) Hit(1000, Styles::None);
+        Away(100);
+        meanwhile();
+        for (int hit = 0; hit < 10; ++hit) Hit(1000, Styles::None);
+        Wait(kMinute);
+    };
+
+    fight([] {});
+    EXPECT_TRUE(Shows("Damage Done: 20K"));
+    Taps({"Claim"});
+    EXPECT_TRUE(Shows("80K/100K"));
+
+    fight([&] {
+        Call(ann, {.GuildId = GuildId(), .SetBossLock = RawJson{ToJson(TimeText())}});
+        Call(ann, {.GuildId = GuildId(),
+                   .CheckBossLevel = 1,
+                   .RemoveBossHp = 5000,
+                   .SetBossLock = RawJson{backend::kReleaseBossLock}});
+    });
+    Dismiss(
+        "Your hold on the boss ran out and another member has taken it since, so this fight's damage does not count.");
+    Taps({"Claim"});
+    EXPECT_TRUE(Shows("75K/100K"));
+}
+
+// A lock whose fight never begins is given back at once rather than keeping the others waiting.
+TEST_F(GuildBoss, ALockThatNoFightComesOfIsGivenBack) {
+    StartAsFounder();
+    Taps({"Edit Details", "Application Only", "Confirm", "Boss"});
+    const User ann = Neighbour("Ann");
+    Join(ann, GuildId(), "Ann");
+    const auto annGetsLock = [&] {
+        const std::string sent = TimeText();
+        const auto reply = ann.Ask(server::Function(
+            backend::kGuildFunction, backend::GuildCall{.GuildId = GuildId(), .SetBossLock = RawJson{ToJson(sent)}}));
+        const bool granted = FromJson<backend::GuildDocument>(reply.FunctionResult.value().text).guildBossLock == sent;
+        Call(ann, {.GuildId = GuildId(), .SetBossLock = RawJson{backend::kReleaseBossLock}});
+        return granted;
+    };
+
+    // The lock's reply is lost on the way back.
+    Phone().FilterReplies(
+        [](const backend::WireRequest& request) { return request.body.find("SetBossLock") == std::string::npos; });
+    Enter();
+    Phone().FilterReplies({});
+    Settle();
+    EXPECT_TRUE(CombatManager::instance->IsIdle());
+    EXPECT_EQ(Count("Guild Energy"), 2);
+    EXPECT_TRUE(annGetsLock());
+
+    // The player begins another fight while the lock is on its way.
+    Phone().SlowReplies(30);
+    Tap("Enter Battle!");
+    for (StageObject* card : ObjectManager::instance->stageObjects) {
+        if (card->stage.stageName == "Slime Fields") card->LoadFight();
+    }
+    Phone().SlowReplies(1);
+    Settle();
+    Wait(3);
+    EXPECT_FALSE(ShowsPart("The Ancient"));
+    EXPECT_EQ(Count("Guild Energy"), 2);
+    EXPECT_TRUE(annGetsLock());
+}
 
 TEST(GuildBossLevel, EasierDifficultiesRoundHalvesToEven) {
     const auto levels = [](int level) {

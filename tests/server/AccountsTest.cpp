@@ -149,5 +149,68 @@ TEST_P(Accounts, ARecoveryLinkWorksOnceAndForAnHour) {
     EXPECT_EQ(hero.Try(LoginWithPlayFabRequest{"hero", "a new secret of some length"}), "success");
 }
 
+// A guess from anywhere, as the HTTP server hands it on with the address that it came from.
+std::string LogInFrom(Service& service, const std::string& address, const LoginWithPlayFabRequest& request) {
+    const WireReply reply = service.Handle({LoginWithPlayFabRequest::kPath, "", ToJson(request)}, address);
+    return reply.status == kStatusOk ? "success" : ReadError(reply).name;
+}
+
+TEST_P(Accounts, GuessingAPasswordIsHeldBackWithoutShuttingOthersOut) {
+    const User hero = LogIn(Connect(), kHero);
+    LogIn(Connect(), RegisterPlayFabUserRequest{"ann@example.org", "Ann", "Ann", "ann's secret"});
+    const LoginWithPlayFabRequest wrong{"hero", "a wrong guess"};
+    const LoginWithPlayFabRequest right{"hero", "long secret"};
+    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(Refused(Stranger(), wrong), "InvalidUsernameOrPassword");
+    EXPECT_EQ(Refused(Stranger(), LoginWithPlayFabRequest{"HERO", "long secret"}), "TooManyAttempts");
+    EXPECT_EQ(LogInFrom(service, "198.51.100.1", right), "TooManyAttempts");
+    // Neither another name from elsewhere nor a guest is held back.
+    EXPECT_EQ(LogInFrom(service, "198.51.100.1", {"ann", "ann's secret"}), "success");
+    EXPECT_EQ(Refused(Stranger(), LoginWithPlayFabRequest{"ann", "ann's secret"}), "TooManyAttempts");
+    Guest("Bob");
+
+    // The wait doubles with each further guess.
+    Advance(2);
+    EXPECT_EQ(Refused(Stranger(), wrong), "InvalidUsernameOrPassword");
+    Advance(3.5);
+    EXPECT_EQ(LogInFrom(service, "198.51.100.1", right), "TooManyAttempts");
+    Advance(0.5);
+    EXPECT_EQ(LogIn(Connect(), right).id, hero.id);
+    // The owner's login leaves the name free.
+    for (int guess = 0; guess < 5; ++guess) {
+        EXPECT_EQ(LogInFrom(service, "198.51.100.2", wrong), "InvalidUsernameOrPassword");
+    }
+
+    // However long a stranger keeps guessing, the owner waits a minute at most, and a name left alone for a quarter
+    // of an hour starts afresh.
+    for (int guess = 0; guess < 20; ++guess) {
+        Advance(60);
+        EXPECT_EQ(LogInFrom(service, "198.51.100.3", {"ann", "a wrong guess"}), "InvalidUsernameOrPassword");
+    }
+    EXPECT_EQ(LogInFrom(service, "198.51.100.4", {"ann", "ann's secret"}), "TooManyAttempts");
+    Advance(60);
+    EXPECT_EQ(LogInFrom(service, "198.51.100.4", {"ann", "ann's secret"}), "success");
+    Advance(15 * 60);
+    for (int guess = 0; guess < 5; ++guess) {
+        EXPECT_EQ(LogInFrom(service, "198.51.100.3", {"ann", "a wrong guess"}), "InvalidUsernameOrPassword");
+    }
+}
+
+TEST_P(Accounts, RecoveryMailsToOneAccountComeAtAGrowingInterval) {
+    LogIn(Connect(), kHero);
+    LogIn(Connect(), RegisterPlayFabUserRequest{"ann@example.org", "Ann", "Ann", "ann's secret"});
+    const auto ask = [&](const char* email) { return Refused(Stranger(), SendAccountRecoveryEmailRequest{email}); };
+    EXPECT_EQ(ask("hero@example.org"), "success, and the database changed");
+    EXPECT_EQ(ask("hero@example.org"), "success, and the database changed");
+    EXPECT_EQ(ask("HERO@example.org"), "TooManyAttempts");
+    EXPECT_EQ(ask("ann@example.org"), "success, and the database changed");
+    Advance(10 * 60);
+    EXPECT_EQ(ask("hero@example.org"), "success, and the database changed");
+    Advance(10 * 60);
+    EXPECT_EQ(ask("hero@example.org"), "TooManyAttempts");
+    Advance(10 * 60);
+    EXPECT_EQ(ask("hero@example.org"), "success, and the database changed");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path() + "/outbox"), {}), 5);
+}
+
 }  // namespace
 }  // namespace tarnwick::server

@@ -240,6 +240,13 @@ TEST_P(Guilds, TheBossLevelStandsOnTheAdminUntilTheGuildIsDisbanded) {
     };
     member.Ask(upload(kGuildBossLevelStatistic, admin));
     EXPECT_THAT(board(), ElementsAre(std::pair(admin.id, 3)));
+    // A zero takes the guild off the board, which is for the Admin alone to do.
+    for (const User* other : {&member, &officer}) {
+        EXPECT_EQ(Refused(*other,
+                          Function(kUpdateStatisticsFunction, StatisticUpdate{kGuildBossLevelStatistic, 0, admin.id})),
+                  "NotAuthorized");
+    }
+    EXPECT_THAT(board(), ElementsAre(std::pair(admin.id, 3)));
 
     // The entry goes with the guild at once, and the former Admin's zero leaves no second one behind.
     admin.Ask(RoleChange(officer, kOfficersRole, kAdminsRole));
@@ -282,11 +289,23 @@ TEST_P(Guilds, OneMemberAtATimeFightsTheBoss) {
     EXPECT_EQ(Do(member, Damage(1, 40000)).guildBossHp, 60000);
     EXPECT_EQ(Refused(member, Request(Damage(1, 500))), "BossLockNotHeld");
 
+    // A fight stands still while its game is paused, and what it did counts unless somebody has fought since.
     EXPECT_TRUE(GetsLock(officer));
     Advance(90);
-    EXPECT_EQ(Refused(officer, Request(Damage(1, 500))), "BossLockNotHeld");
+    EXPECT_EQ(Do(outsider).guildBossLock, kReleaseBossLock);
+    EXPECT_EQ(Do(officer, Damage(1, 10000)).guildBossHp, 50000);
+    EXPECT_TRUE(GetsLock(officer));
+    Advance(120);
     EXPECT_TRUE(GetsLock(admin));
-    const GuildDocument risen = Do(admin, Damage(1, 70000));
+    EXPECT_EQ(Do(admin, Damage(1, 5000)).guildBossHp, 45000);
+    std::string lateReport;
+    officer.client->Send(Request(Damage(1, 500)), {}, [&](const Error& error) { lateReport = error.message; });
+    officer.client->DeliverAll();
+    EXPECT_THAT(lateReport, HasSubstr("another member has taken it since"));
+    EXPECT_EQ(Refused(officer, Request(Damage(1, 500))), "BossLockNotHeld");
+
+    EXPECT_TRUE(GetsLock(admin));
+    const GuildDocument risen = Do(admin, Damage(1, 45000));
     EXPECT_EQ(risen.guildBossLevel, 2);
     EXPECT_EQ(risen.guildBossHp, 200000);
 

@@ -179,6 +179,25 @@ TEST_F(ServerProgram, ACompressedOrMultipartBodyGetsNoWayRoundTheLimits) {
     EXPECT_FALSE(Guest(1).id.empty());
 }
 
+// Every request comes from the proxy's address, so failed logins are counted against the last one that it names.
+TEST_F(ServerProgram, BehindAProxyFailedLoginsCountAgainstTheAddressThatItNames) {
+    Start("--client-address-header X-Forwarded-For");
+    LogIn(Connect(), kAnn);
+    httplib::Client proxy(url);
+    const auto logIn = [&](const std::string& forwardedFor, const LoginWithPlayFabRequest& request) {
+        const auto reply = proxy.Post(LoginWithPlayFabRequest::kPath, {{"X-Forwarded-For", forwardedFor}},
+                                      ToJson(request), "application/json");
+        return reply->status == kStatusOk ? "success" : ReadError({reply->status, reply->body}).name;
+    };
+    for (int guess = 0; guess < 5; ++guess) {
+        EXPECT_EQ(logIn(fmt::format("10.0.0.{}, 203.0.113.9", guess), {fmt::format("nobody{}", guess), "a guess"}),
+                  "AccountNotFound");
+    }
+    EXPECT_EQ(logIn("203.0.113.9", {"ann", "long secret"}), "TooManyAttempts");
+    EXPECT_EQ(logIn("203.0.113.10", {"ann", "long secret"}), "success");
+    EXPECT_EQ(LogIn(Connect(), LoginWithPlayFabRequest{"ann", "long secret"}).id.empty(), false);
+}
+
 TEST_F(ServerProgram, AServerThatHangsOrIsGoneIsUnavailable) {
     Start();
     const User impatient{std::make_shared<Client>(MakeHttpTransport(url, 0.2))};

@@ -28,11 +28,10 @@ void RequireUsername(const std::string& username) {
 }
 
 // The account's number and its password's hash.
-std::tuple<int64_t, std::string> CredentialsOf(Database& db, const std::string& username) {
-    const auto row = db.Find<std::tuple<int64_t, std::string>>(
-        "SELECT number, password_hash FROM accounts WHERE username = ?", username);
-    Require(row.has_value(), ErrorCode::AccountNotFound, "There is no account with that username.");
-    return *row;
+using Credentials = std::tuple<int64_t, std::string>;
+
+std::optional<Credentials> FindCredentials(Database& db, const std::string& username) {
+    return db.Find<Credentials>("SELECT number, password_hash FROM accounts WHERE username = ?", username);
 }
 
 std::string VerifiedGoogleId(const Visit& visit, const std::string& authCode) {
@@ -99,16 +98,28 @@ LoginResult Serve(const Visit& visit, const RegisterPlayFabUserRequest& request)
     });
 }
 
+// Whoever keeps guessing is held back, both at the name guessed for and at the address guessed from. A guest's login
+// by its device's id is never held back, and neither is another name.
 LoginResult Serve(const Visit& visit, const LoginWithPlayFabRequest& request) {
+    Throttle& throttle = visit.throttles.passwords;
+    const std::string name = "name " + ToLower(request.Username);
+    const std::string from = "from " + visit.client;
+    throttle.RequireFree({name, from}, visit.now, "failed logins");
+
     Database& db = visit.db;
-    const auto checked = db.Transact([&] { return CredentialsOf(db, request.Username); });
-    const bool matches = PasswordMatches(request.Password, std::get<std::string>(checked));
-    return db.Transact([&] {
+    const auto checked = db.Transact([&] { return FindCredentials(db, request.Username); });
+    if (!checked) throttle.Count({from}, visit.now);
+    Require(checked.has_value(), ErrorCode::AccountNotFound, "There is no account with that username.");
+    const bool matches = PasswordMatches(request.Password, std::get<std::string>(*checked));
+    if (!matches) throttle.Count({name, from}, visit.now);
+    const LoginResult login = db.Transact([&] {
         // The password may have been replaced while it was being checked.
-        Require(matches && CredentialsOf(db, request.Username) == checked, ErrorCode::InvalidUsernameOrPassword,
+        Require(matches && FindCredentials(db, request.Username) == checked, ErrorCode::InvalidUsernameOrPassword,
                 "The username or the password is wrong.");
-        return OpenSession(db, AccountByNumber(db, std::get<int64_t>(checked)), visit.now);
+        return OpenSession(db, AccountByNumber(db, std::get<int64_t>(*checked)), visit.now);
     });
+    throttle.Forget(name);
+    return login;
 }
 
 LoginResult Serve(const Visit& visit, const LoginWithGoogleAccountRequest& request) {

@@ -98,16 +98,20 @@ EmptyResult Serve(const Visit& visit, const SendAccountRecoveryEmailRequest& req
     if (!visit.options.publicUrl) throw std::runtime_error("The recovery form has no address.");
 
     const std::string token = NewToken();
+    Throttle& throttle = visit.throttles.recoveryMails;
     const auto [account, username, email] = visit.db.Transact([&] {
         const auto row = visit.db.Find<std::tuple<int64_t, std::string, std::string>>(
             "SELECT number, username, email FROM accounts WHERE email = ?", request.Email);
         Require(row.has_value(), ErrorCode::AccountNotFound, "No account has that e-mail address.");
+        // One address is not to be flooded: the account's mails are counted, whoever asks for them.
+        throttle.RequireFree({std::to_string(std::get<int64_t>(*row))}, visit.now, "recovery mails");
         visit.db.Run("REPLACE INTO recoveries VALUES (?, ?, ?)", std::get<int64_t>(*row), Digest(token),
                      visit.now.AddSeconds(kLinkLifetime));
         return *row;
     });
     Post(visit, fmt::format(kMail, visit.options.mailSender, email, username, visit.options.publicUrl(), kRecoveryPath,
                             token));
+    throttle.Count({std::to_string(account)}, visit.now);
     return {};
 }
 

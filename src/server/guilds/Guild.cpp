@@ -93,6 +93,7 @@ bool Guild::IsBossLocked(DateTime now) const {
 bool Guild::TakeBossLock(const Account& member, DateTime stamp, DateTime now) {
     CatchUp(now);
     if (IsBossLocked(now) && state.bossFighter != member.number) return false;
+    if (state.bossFighter != member.number) state.bossOvertaken = state.bossFighter;
     state.bossFighter = member.number;
     state.bossLockedAt = now;
     document.guildBossLock = stamp.ToString();
@@ -103,9 +104,12 @@ void Guild::ReleaseBossLock(const Account& member) {
     if (state.bossFighter == member.number) state.bossFighter = 0;
 }
 
-void Guild::DamageBoss(const Account& member, int level, double damage, DateTime now) {
+void Guild::DamageBoss(const Account& member, int level, double damage) {
     RequireValid(damage >= 0 && damage <= kLargestInt, "No fight deals that damage.");
-    Require(IsBossLocked(now) && state.bossFighter == member.number, ErrorCode::BossLockNotHeld,
+    Require(state.bossOvertaken != member.number || state.bossFighter == member.number, ErrorCode::BossLockNotHeld,
+            "Your hold on the boss ran out and another member has taken it since, so this fight's damage does not "
+            "count.");
+    Require(state.bossFighter == member.number, ErrorCode::BossLockNotHeld,
             "Only the member who holds the boss can damage it.");
     if (level != document.guildBossLevel) return;
     document.guildBossHp -= RoundToInt(damage);

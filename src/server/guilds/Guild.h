@@ -26,8 +26,9 @@ public:
     // False while another member holds it.
     bool TakeBossLock(const Account& member, DateTime stamp, DateTime now);
     void ReleaseBossLock(const Account& member);
-    // Damage to another level than the present one is dropped.
-    void DamageBoss(const Account& member, int level, double damage, DateTime now);
+    // Counts for the member who took the lock last, even after it has lapsed: the fight runs on the game's time,
+    // which stands still while the game is paused. Damage to another level than the present one is dropped.
+    void DamageBoss(const Account& member, int level, double damage);
 
     int TalentRank(int talent) const;
     void RaiseTalent(const GuildTalentRaise& raise, const std::map<int, GuildTalentRule>& rules);
@@ -40,7 +41,9 @@ private:
         // The account that took the boss's lock, or 0.
         int64_t bossFighter = 0;
         DateTime bossLockedAt;
-        JSON_FIELDS(document, donatedToday, bossFighter, bossLockedAt)
+        // The account whose lapsed lock bossFighter took over, so that its late report can be told why it is refused.
+        int64_t bossOvertaken = 0;
+        JSON_FIELDS(document, donatedToday, bossFighter, bossLockedAt, bossOvertaken)
     };
 
     bool IsBossLocked(DateTime now) const;

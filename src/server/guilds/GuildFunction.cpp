@@ -117,7 +117,7 @@ private:
     void FightBoss() {
         if (request.RemoveBossHp) {
             RequireValid(request.CheckBossLevel.has_value(), "Damage must name the boss's level.");
-            guild.DamageBoss(call.caller, *request.CheckBossLevel, *request.RemoveBossHp, call.now);
+            guild.DamageBoss(call.caller, *request.CheckBossLevel, *request.RemoveBossHp);
         }
         if (!request.SetBossLock) return;
         if (request.SetBossLock->text == kReleaseBossLock) return guild.ReleaseBossLock(call.caller);

@@ -39,6 +39,7 @@ std::string MessageFor(const backend::Error& error) {
         case InvalidGoogleToken: return "Invalid Google Token. If the problem persists, try clearing the game's cache.";
         case EntityIsAlreadyMember: return "You are already a member of this guild!";
         case GroupNameNotAvailable: return "Guild already exists with this name. Please enter a different name.";
+        case TooManyAttempts: return Text::Escape(error.message);
         case NotAuthenticated:
         case ServiceUnavailable:
         case APIClientRequestRateLimitExceeded:

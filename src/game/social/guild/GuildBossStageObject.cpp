@@ -43,9 +43,14 @@ public:
             loadingFight = false;
             if (reply) OnLockReply(*reply, sent);
         };
+        // A reply that went astray may have brought a lock with it.
+        const auto onFailure = [this] {
+            loadingFight = false;
+            GuildManager::instance->ReleaseBoss();
+        };
         GuildManager::instance->CallFunction(
             {.GuildId = GuildManager::instance->guild.guildId, .SetBossLock = RawJson{ToJson(sent.ToString())}},
-            Bind(onReply), Bind([this] { loadingFight = false; }));
+            Bind(onReply), Bind(onFailure));
     }
 
 private:
@@ -85,7 +90,7 @@ private:
         if (reply.guildBossLevel != guild.guildBossLevel) return Refuse("Boss no longer available.");
         if (GameManager::Parse(reply.guildBossLock) != sent) return Refuse("Somebody is currently fighting this boss.");
         // The player may have started another fight while the request was under way.
-        if (!HasEnergy() || !MayFight()) return;
+        if (!HasEnergy() || !MayFight()) return GuildManager::instance->ReleaseBoss();
 
         GuildBossInterface& fight = *GuildBossInterface::instance;
         fight.selectedBossLevel = GuildBossLevelAt(guild.guildBossLevel, selectedDifficulty);

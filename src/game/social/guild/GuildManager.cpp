@@ -149,8 +149,11 @@ void GuildManager::CallFunction(const backend::GuildCall& call, std::function<vo
     const auto readResult = [onReply](const backend::ExecuteCloudScriptResult& reply) {
         onReply(reply.FunctionResult ? TryFromJson<backend::GuildDocument>(reply.FunctionResult->text) : Result());
     };
-    Send(backend::CloudScriptCall(backend::kGuildFunction, ToJson(call), GameManager::instance->cloudScriptRevision),
-         readResult, std::move(onFailure));
+    Send(FunctionRequest(call), readResult, std::move(onFailure));
+}
+
+backend::ExecuteCloudScriptRequest GuildManager::FunctionRequest(const backend::GuildCall& call) {
+    return backend::CloudScriptCall(backend::kGuildFunction, ToJson(call), GameManager::instance->cloudScriptRevision);
 }
 
 void GuildManager::CallAndRefresh(const backend::GuildCall& call, Action onFailure) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/CloudScript.h"
 #include "backend/Groups.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Component.h"
@@ -57,6 +58,8 @@ public:
     int GetDonatingAmount(const Item& item) const;
     // Also gives the boss's lock back.
     void UpdateBoss(double damage);
+    // Gives back a lock that no fight came of. Nobody needs to hear of a refusal: it held no lock to give.
+    void ReleaseBoss();
     void IncreaseGuildTalentRank(const GuildTalent& talent);
     void ResetGuildTalents();
     // Sends the four details that the loaded document holds.
@@ -85,6 +88,7 @@ private:
     template <class Request, class Handler>
     void Send(const Request& request, Handler onReply, Action onFailure = {});
     void CallAndRefresh(const backend::GuildCall& call, Action onFailure = {});
+    static backend::ExecuteCloudScriptRequest FunctionRequest(const backend::GuildCall& call);
     void OnError(const backend::Error& error);
     static std::string Now();
     static std::string MemberJson(const std::string& masterId, const std::string& titleId);

@@ -8,6 +8,7 @@
 #include "game/social/guild/GuildManager.h"
 #include "game/social/guild/GuildMenu.h"
 #include "game/social/guild/GuildMenuGuilded.h"
+#include "game/social/guild/GuildRequests.h"
 #include "game/ui/feedback/Printer.h"
 #include "game/ui/prompts/InformationPrompt.h"
 
@@ -67,6 +68,12 @@ void GuildManager::UpdateBoss(double damage) {
                     .CheckBossLevel = GuildBossInterface::instance->bossLevel,
                     .RemoveBossHp = RoundToEven(damage),
                     .SetBossLock = RawJson{backend::kReleaseBossLock}});
+}
+
+void GuildManager::ReleaseBoss() {
+    const backend::GuildCall call{.GuildId = guild.guildId, .SetBossLock = RawJson{backend::kReleaseBossLock}};
+    Backend().Send(
+        FunctionRequest(call), [](const backend::ExecuteCloudScriptResult&) {}, [](const backend::Error&) {});
 }
 
 void GuildManager::IncreaseGuildTalentRank(const GuildTalent& talent) {

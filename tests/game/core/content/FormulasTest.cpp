@@ -36,7 +36,10 @@ TEST(Formulas, ThresholdsHoldAtTheirEdges) {
     EXPECT_EQ(GetPetMedalsToUpgrade(5), 0);
     EXPECT_EQ(GetCapeShardPersistentCount(5), 15);
     EXPECT_EQ(GetCapeShardPersistentCount(6), 0);
-    EXPECT_GT(GetGuildBossHp(30000), 0);
+    // 100,000 a level, held at the largest int rather than wrapping round to a negative health.
+    const std::pair<int, double> bossHp[] = {
+        {0, 0}, {1, 100000}, {6, 600000}, {21474, 2147400000}, {21475, 2147483647}, {30000, 2147483647}};
+    for (const auto& [level, hp] : bossHp) EXPECT_EQ(GetGuildBossHp(level), hp) << level;
 }
 
 TEST(Formulas, ColoursFollowTheSign) {

@@ -1,0 +1,73 @@
+#include "server/accounts/Throttle.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "server/Refusal.h"
+
+namespace tarnwick::server {
+namespace {
+
+// A stranger who types wrong passwords for a player's name holds the player back by a minute at most.
+constexpr ThrottleRule kPasswordRule{
+    .freeTimes = 5, .firstWait = 2, .longestWait = 60, .forgetAfter = 15 * DateTime::kSecondsPerMinute};
+
+// About one an hour once the first two are out. The last mail's link lives for an hour, so whoever owns the address
+// holds a working one or can soon ask again.
+constexpr ThrottleRule kRecoveryMailRule{.freeTimes = 2,
+                                         .firstWait = 10 * DateTime::kSecondsPerMinute,
+                                         .longestWait = DateTime::kSecondsPerHour,
+                                         .forgetAfter = DateTime::kSecondsPerDay};
+
+// In whole seconds below a minute, else in whole minutes.
+std::string WaitText(double seconds) {
+    if (seconds < DateTime::kSecondsPerMinute) return fmt::format("{:.0f} seconds", std::max(std::ceil(seconds), 1.0));
+    return fmt::format("{:.0f} minutes", std::ceil(seconds / DateTime::kSecondsPerMinute));
+}
+
+}  // namespace
+
+Throttles MakeThrottles() { return {Throttle(kPasswordRule), Throttle(kRecoveryMailRule)}; }
+
+double Throttle::WaitFor(const Record& record, DateTime now) const {
+    if (record.times < rule.freeTimes) return 0;
+    const double wait = std::min(rule.firstWait * std::exp2(record.times - rule.freeTimes), rule.longestWait);
+    return std::max(record.last.AddSeconds(wait) - now, 0.0);
+}
+
+void Throttle::RequireFree(std::initializer_list<std::string_view> keys, DateTime now, std::string_view what) {
+    const std::lock_guard lock(mutex);
+    double wait = 0;
+    for (const std::string_view key : keys) {
+        if (const auto record = records.find(std::string(key)); record != records.end())
+            wait = std::max(wait, WaitFor(record->second, now));
+    }
+    Require(wait == 0, ErrorCode::TooManyAttempts, fmt::format("Too many {}. Try again in {}.", what, WaitText(wait)));
+}
+
+void Throttle::Count(std::initializer_list<std::string_view> keys, DateTime now) {
+    const std::lock_guard lock(mutex);
+    ForgetOldKeys(now);
+    for (const std::string_view key : keys) {
+        Record& record = records[std::string(key)];
+        if (now - record.last > rule.forgetAfter) record.times = 0;
+        ++record.times;
+        record.last = now;
+    }
+}
+
+void Throttle::Forget(std::string_view key) {
+    const std::lock_guard lock(mutex);
+    records.erase(std::string(key));
+}
+
+// Now and then, so that the keys of a passing crowd do not pile up.
+void Throttle::ForgetOldKeys(DateTime now) {
+    if (now - swept < rule.forgetAfter) return;
+    swept = now;
+    std::erase_if(records, [&](const auto& entry) { return now - entry.second.last > rule.forgetAfter; });
+}
+
+}  // namespace tarnwick::server
