@@ -123,6 +123,29 @@ TEST_F(Widgets, TapsReachOnlyWhatIsShownUncoveredAndEnabled) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Widgets, TapsRightAfterOneClosesADialogDoNotReachWhatItUncovered) {
+    Load(R"(<Box>
+              <Button id="under" anchor="center" square="100"/>
+              <Box id="dialog" background="#00000080"><Button id="close" anchor="center" square="60"/></Box>
+            </Box>)");
+    int clicks = 0;
+    Find<Button>("under").OnClick(&SceneRoot(), [&] { ++clicks; });
+    Find<Button>("close").OnClick(&SceneRoot(), [&] { Find("dialog").SetActive(false); });
+    const auto tapAfter = [&](double seconds) {
+        Run(seconds);
+        engine->Post({Kind::PointerDown, {200, 400}});
+        engine->Post({Kind::PointerUp, {200, 400}});
+        Run(0);
+    };
+    tapAfter(0);
+    EXPECT_FALSE(Find("dialog").IsShown());
+    tapAfter(0.1);
+    EXPECT_EQ(clicks, 0);
+    tapAfter(0.2);
+    tapAfter(0.1);
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(Widgets, ADragScrollsAndGlidesWithoutClicking) {
     Load(R"(<Scroll id="list"><Button id="row" height="5000"/></Scroll>)");
     Find<Button>("row").OnClick(&SceneRoot(), [] { ADD_FAILURE() << "clicked"; });
