@@ -57,6 +57,23 @@ TEST_F(Interface, AWaitingQuestionOpensAtItsTopWhereverThePlayerLeftTheLastOne) 
     EXPECT_EQ(scroll.Position(), 0);
 }
 
+TEST_F(Interface, TheDialogShownLastLiesOverTheOthers) {
+    Tap("#woodcuttingPane/toolButton");
+    Back();
+    Tap("No");
+    Dismiss(
+        "Tools reduce the time required to gather or make items. The production time in this skill is currently "
+        "reduced by: 0.00 seconds.");
+
+    Back();
+    InformationPrompt::instance->ShowMessage("Lost the line.", {}, "Retry", false);
+    Wait(0);
+    EXPECT_FALSE(CanTap("No"));
+    Dismiss("Lost the line.", "Retry");
+    Tap("No");
+    EXPECT_TRUE(CanTap("#settingsButton"));
+}
+
 TEST_F(Interface, AnUnpooledMessageReplacesTheOpenOneAndPooledOnesWait) {
     InformationPrompt::instance->ShowMessage("Old", Note("a"), "Okay", true);
     InformationPrompt::instance->ShowMessage("Later");
