@@ -1,5 +1,7 @@
 #include "engine/SceneFixture.h"
 
+#include <fmt/core.h>
+
 namespace tarnwick {
 
 void PrintTo(const Rect& rect, std::ostream* out) {
@@ -123,6 +125,29 @@ TEST_F(Widgets, TapsReachOnlyWhatIsShownUncoveredAndEnabled) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Widgets, TapsRightAfterOneClosesADialogDoNotReachWhatItUncovered) {
+    Load(R"(<Box>
+              <Button id="under" anchor="center" square="100"/>
+              <Box id="dialog" background="#00000080"><Button id="close" anchor="center" square="60"/></Box>
+            </Box>)");
+    int clicks = 0;
+    Find<Button>("under").OnClick(&SceneRoot(), [&] { ++clicks; });
+    Find<Button>("close").OnClick(&SceneRoot(), [&] { Find("dialog").SetActive(false); });
+    const auto tapAfter = [&](double seconds) {
+        Run(seconds);
+        engine->Post({Kind::PointerDown, {200, 400}});
+        engine->Post({Kind::PointerUp, {200, 400}});
+        Run(0);
+    };
+    tapAfter(0);
+    EXPECT_FALSE(Find("dialog").IsShown());
+    tapAfter(0.1);
+    EXPECT_EQ(clicks, 0);
+    tapAfter(0.2);
+    tapAfter(0.1);
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(Widgets, ADragScrollsAndGlidesWithoutClicking) {
     Load(R"(<Scroll id="list"><Button id="row" height="5000"/></Scroll>)");
     Find<Button>("row").OnClick(&SceneRoot(), [] { ADD_FAILURE() << "clicked"; });
@@ -135,6 +160,33 @@ TEST_F(Widgets, ADragScrollsAndGlidesWithoutClicking) {
     engine->Post({Kind::PointerUp, {200, 400}});
     Run(3);
     EXPECT_GT(Find<Scroll>("list").Position(), 400);
+}
+
+TEST_F(Widgets, ADropdownListStaysOnTheScreenWithWholeOptionsAndScrollsToTheRest) {
+    constexpr const char* kTemplates = R"(
+        <Template name="DropdownList"><Button anchor="fill"><Scroll id="options" padding="4" gap="2"/></Button></Template>
+        <Template name="DropdownOption"><Toggle height="40" text=""/></Template>)";
+    // Near the top the list opens below; near the bottom, above.
+    for (const char* where : {R"(anchor="top" margin="100 0 0 0")", R"(anchor="bottom" margin="0 0 60 0")"}) {
+        Load(fmt::format(R"(<Box>{}<Dropdown id="choice" width="200" height="40" {}/></Box>)", kTemplates, where));
+        Find<Dropdown>("choice").SetOptions(std::vector<std::string>(30, "Option"));
+        hand.Tap("#choice");
+        auto& list = Find<Scroll>("options");
+        EXPECT_GE(list.ScreenRect().y, 0) << where;
+        EXPECT_LE(list.ScreenRect().Bottom(), 800) << where;
+        const Rect view = list.ScreenRect().Inset(Insets::All(4));
+        ASSERT_GT(list.MaxPosition(), 0) << where;
+        for (const float position : {0.f, list.MaxPosition()}) {
+            list.SetPosition(position);
+            Run(0);
+            for (const Object* option : list.Children()) {
+                const Rect row = option->ScreenRect();
+                const bool inView = row.Bottom() > view.y && row.y < view.Bottom();
+                EXPECT_TRUE(!inView || (row.y >= view.y && row.Bottom() <= view.Bottom())) << where << " " << row.y;
+            }
+        }
+        EXPECT_LE(list.Child(29).ScreenRect().Bottom(), view.Bottom()) << where;
+    }
 }
 
 TEST_F(Widgets, AFieldEditsWholeCharactersWithinItsLimits) {

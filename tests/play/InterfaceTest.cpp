@@ -1,6 +1,7 @@
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/hero/items/CardMenu.h"
+#include "game/ui/feedback/FloatingText.h"
 #include "game/ui/feedback/NotificationBanner.h"
 #include "game/ui/feedback/Printer.h"
 #include "game/ui/feedback/TransitionFader.h"
@@ -55,6 +56,47 @@ TEST_F(Interface, AWaitingQuestionOpensAtItsTopWhereverThePlayerLeftTheLastOne) 
     Tap("Yes");
     EXPECT_TRUE(ShowsPart("Second?"));
     EXPECT_EQ(scroll.Position(), 0);
+}
+
+TEST_F(Interface, TheDialogShownLastLiesOverTheOthers) {
+    Tap("#woodcuttingPane/toolButton");
+    Back();
+    Tap("No");
+    Dismiss(
+        "Tools reduce the time required to gather or make items. The production time in this skill is currently "
+        "reduced by: 0.00 seconds.");
+
+    Back();
+    InformationPrompt::instance->ShowMessage("Lost the line.", {}, "Retry", false);
+    Wait(0);
+    EXPECT_FALSE(CanTap("No"));
+    Dismiss("Lost the line.", "Retry");
+    Tap("No");
+    EXPECT_TRUE(CanTap("#settingsButton"));
+}
+
+using RisingTexts = Scenario;
+
+TEST_F(RisingTexts, ThoseFromOnePlaceKeepApart) {
+    Give("Gold", 1e6);
+    Start();
+    // As fast as a finger goes.
+    for (int tap = 0; tap < 9; ++tap) {
+        Tap("#woodcuttingPane/upgradeButton");
+        Wait(0.1);
+    }
+    std::vector<Rect> shown;
+    for (const FloatingText* text : SceneRoot().Widget<Object>("woodcuttingPane").FindAll<FloatingText>()) {
+        if (text->object.IsShown()) shown.push_back(text->object.ScreenRect());
+    }
+    ASSERT_GE(shown.size(), 5);
+    for (size_t a = 0; a < shown.size(); ++a) {
+        EXPECT_GE(shown[a].x, 0);
+        EXPECT_LE(shown[a].Right(), 400);
+        for (size_t b = a + 1; b < shown.size(); ++b) {
+            EXPECT_TRUE(shown[a].Intersection(shown[b]).Empty()) << a << " and " << b;
+        }
+    }
 }
 
 TEST_F(Interface, AnUnpooledMessageReplacesTheOpenOneAndPooledOnesWait) {

@@ -1,3 +1,7 @@
+#include <fmt/core.h>
+
+#include "base/Numbers.h"
+#include "engine/scene/Engine.h"
 #include "play/TutorialTaps.h"
 
 namespace tarnwick {
@@ -65,6 +69,38 @@ TEST_F(Tutorial, LeadsFromTheLoginScreenToTheFirstSaveAndOffersNoOtherTaps) {
     Restart();
     EXPECT_FALSE(ShowsPart("(Tap to continue)"));
 }
+
+// A player who taps the closing words away in a hurry: every tap lands where the bubble was, as fast as fingers go.
+class HurriedTaps : public Tutorial, public testing::WithParamInterface<std::tuple<float, Vec2>> {};
+
+TEST_P(HurriedTaps, OnTheLastBubbleSpendNothing) {
+    const auto [height, share] = GetParam();
+    options.host.pixels = {400, height};
+    CreateHero();
+    PlayUpTo(std::ssize(kTutorialTaps) - 1);
+    Wait(1);
+    const double gold = Count("Gold");
+    const Rect bubble = SceneRoot().Widget<Object>("speechBubble").ScreenRect();
+    const Vec2 point{bubble.x + bubble.width * share.x, bubble.y + bubble.height * share.y};
+    for (int tap = 0; tap < 5; ++tap) {
+        Phone().GetEngine().Post({InputEvent::Kind::PointerDown, point});
+        Phone().GetEngine().Post({InputEvent::Kind::PointerUp, point});
+        Wait(0.15);
+    }
+    EXPECT_TRUE(Live().introductionFinished);
+    EXPECT_EQ(Count("Gold"), gold + 10'000);
+    EXPECT_EQ(Count("Slayer Ticket"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllOver, HurriedTaps,
+                         testing::Combine(testing::Values(640.f, 900.f),
+                                          testing::Values(Vec2{0.3f, 0.3f}, Vec2{0.6f, 0.3f}, Vec2{0.9f, 0.3f},
+                                                          Vec2{0.3f, 0.7f}, Vec2{0.6f, 0.7f}, Vec2{0.9f, 0.7f})),
+                         [](const auto& info) {
+                             const Vec2 share = std::get<1>(info.param);
+                             return fmt::format("Height{}At{}x{}", std::get<0>(info.param), RoundToInt(share.x * 100),
+                                                RoundToInt(share.y * 100));
+                         });
 
 TEST_F(Tutorial, CanBeSkipped) {
     CreateHero();

@@ -7,6 +7,7 @@
 #include "base/Changed.h"
 #include "engine/host/WindowHost.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/InputRouter.h"
 #include "engine/widgets/Widgets.h"
 
 namespace tarnwick {
@@ -23,11 +24,16 @@ class Gallery : public Component {
         for (const char* id : {"button", "row"}) Widget<Button>(id).OnClick(this, [=] { Report("clicked", id); });
         for (const char* id : {"toggle", "choice"}) Widget<Toggle>(id).OnChange(this, [=](bool on) { Report(id, on); });
         Widget<Slider>("slider").OnChange(this, [](float value) { Report("slider", value); });
-        Widget<InputField>("field").OnSubmit(this, [](const std::string& text) { Report("typed", text); });
+        field.OnSubmit(this, [](const std::string& text) { Report("typed", text); });
         Widget<Dropdown>("dropdown").OnChange(this, [](int index) { Report("dropdown", index); });
     }
 
     void Update() override {
+        // What a click leads to, for the script to wait on.
+        const bool typing = Engine::Current().input->Focused() == &field;
+        if (focused.To(typing)) Report("focused", typing);
+        const bool listOpen = SceneRoot().Find("options") != nullptr;
+        if (opened.To(listOpen)) Report("list", listOpen);
         if (shownHeight.To(Screen::Size().y)) Report("height", Screen::Size().y);
         if (scrolled.To(list.Position() > 0)) Report("scrolled", list.Position() > 0);
         if (Input::BackPressed()) Application::Quit();
@@ -36,8 +42,11 @@ class Gallery : public Component {
     void OnApplicationQuit() override { Report("quit", true); }
 
     Scroll& list = Widget<Scroll>("list");
+    InputField& field = Widget<InputField>("field");
     Changed<float> shownHeight;
     Changed<bool> scrolled;
+    Changed<bool> focused;
+    Changed<bool> opened;
 };
 
 REGISTER_COMPONENT(Gallery);

@@ -171,6 +171,7 @@ bool Puppet::CanTap(const std::string& target) {
 }
 
 void Puppet::Hold(const std::string& target, double seconds) {
+    AwaitTaps();
     const Vec2 point = AimAt(target).point;
     Post({Kind::PointerDown, point});
     if (seconds > 0) {
@@ -182,6 +183,7 @@ void Puppet::Hold(const std::string& target, double seconds) {
 }
 
 void Puppet::Type(const std::string& target, const std::string& text) {
+    AwaitTaps();
     const Aim aim = AimAt(target);
     if (!aim.control.Get<InputField>()) throw DriveError(fmt::format("\"{}\" is not a text field", target));
 
@@ -205,6 +207,13 @@ void Puppet::TypeOver(const std::string& text) {
 void Puppet::Back() {
     Post({.kind = Kind::KeyDown, .key = Key::Back});
     Settle();
+}
+
+// A player's next tap comes after the moment in which the screen ignores taps, as the one that closed a dialog had
+// drawn the finger away.
+void Puppet::AwaitTaps() {
+    const Engine& engine = Engine::Current();
+    while (engine.input->HoldsTaps() && !engine.HasQuit()) runFrames(0);
 }
 
 void Puppet::Settle() {

@@ -50,6 +50,7 @@ public:
     static bool CanTap(const std::string& target);
 
 private:
+    void AwaitTaps();
     void Settle();
 
     std::function<void(double)> runFrames;

@@ -1,5 +1,6 @@
 #include "engine/scene/InputRouter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Numbers.h"
@@ -18,11 +19,14 @@ constexpr float kSlowestGlide = 10;
 constexpr float kCatchSpeed = 120;
 // How quickly, per second, the measured speed follows the finger.
 constexpr float kVelocityResponse = 25;
+// As long as a phone ignores taps after a dialog closes: shorter than a deliberate second tap takes.
+constexpr double kTapsHeldAfterClosing = 0.25;
 
 }  // namespace
 
 void InputRouter::Process(Object& root, double seconds) {
     backPressed = false;
+    tapsHeldFor = std::max(tapsHeldFor - seconds, 0.0);
     if (focused && !(focused->IsShown() && focused->IsInteractable())) Focus(nullptr);
     if (pressed && !pressed->IsShown()) std::exchange(pressed, nullptr)->Release();
 
@@ -74,7 +78,7 @@ void InputRouter::PointerDown(Object& root) {
 
     Control* control = ControlAt(root, pointer);
     if (control != focused) Focus(nullptr);
-    if (caught || !control || !control->IsInteractable()) return;
+    if (caught || HoldsTaps() || !control || !control->IsInteractable()) return;
     pressed = control;
     control->Press(pointer);
 }
@@ -94,7 +98,9 @@ void InputRouter::PointerUp(Object& root) {
     const Weak<Control> control = pressed;
     const bool onControl = control && ControlAt(root, pointer) == control;
     CancelPress();
-    if (onControl && control && control->IsInteractable()) control->Click();
+    if (!onControl || !control || !control->IsInteractable()) return;
+    control->Click();
+    if (!control || !control->IsShown()) tapsHeldFor = kTapsHeldAfterClosing;
 }
 
 void InputRouter::CancelPress() {

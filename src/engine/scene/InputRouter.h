@@ -28,6 +28,9 @@ public:
     static Control* ControlAt(Object& root, Vec2 point);
     void Focus(InputField* field);
     const InputField* Focused() const { return focused; }
+    // For a moment after a tap closes what it landed on, the taps that follow reach nothing: they were meant for what
+    // has gone, not for what it uncovered.
+    bool HoldsTaps() const { return tapsHeldFor > 0; }
 
     Vec2 pointer;
     bool backPressed = false;
@@ -47,6 +50,8 @@ private:
 
     bool down = false;
     Vec2 downPosition;
+    // Seconds of real time.
+    double tapsHeldFor = 0;
     // The list under the finger, or the one that still glides.
     Weak<Scroll> scroll;
     bool scrolling = false;

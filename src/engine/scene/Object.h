@@ -36,6 +36,10 @@ public:
     int SiblingIndex() const;
     // Later siblings are laid out after, and drawn over, earlier ones.
     void SetSiblingIndex(int index);
+    // Over all its siblings, and first to take taps.
+    void BringToFront() {
+        if (parent) SetSiblingIndex(parent->ChildCount() - 1);
+    }
     void SetParent(Object& newParent);
     // Takes it out of the scene at once: weak handles go null, and its routines, calls and listeners end. Its memory
     // stays valid until the end of the frame.

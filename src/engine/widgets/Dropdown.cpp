@@ -1,6 +1,7 @@
 #include "engine/widgets/Dropdown.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/widgets/Widgets.h"
 
@@ -36,20 +37,18 @@ void Dropdown::SetValueWithoutNotify(int index) {
     SetText(options.empty() ? "" : options[value]);
 }
 
+// The list opens below, or above where there is more room, and shows as many whole options as fit within the screen;
+// the others are scrolled to.
 void Dropdown::Click() {
     auto& backdrop = Instantiate<Button>("DropdownList", SceneRoot());
     backdrop.OnClick(&backdrop, [&backdrop] { backdrop.Destroy(); });
 
     auto& list = backdrop.Widget<Scroll>("options");
-    const Rect own = ScreenRect();
-    Layout placed = list.GetLayout();
-    placed.anchor = Vec2();
-    placed.width = Length::Units(own.width);
-    placed.margin = {own.Bottom() + kListGap, 0, Screen::SafeInsets().bottom + kListGap, own.x};
-    list.SetLayout(placed);
-
+    float rowHeight = 0;
     for (int index = 0; index < std::ssize(options); ++index) {
         auto& option = Instantiate<Toggle>("DropdownOption", list);
+        if (option.GetLayout().height.kind != Length::Kind::Units) option.Fail("a dropdown's option needs a height");
+        rowHeight = option.GetLayout().height.value;
         option.SetText(options[index]);
         option.SetOn(index == value);
         option.OnClick(&backdrop, [&backdrop, self = Weak<Dropdown>(this), index] {
@@ -57,6 +56,24 @@ void Dropdown::Click() {
             if (self) self->SetValue(index);
         });
     }
+
+    Layout placed = list.GetLayout();
+    const float step = rowHeight + placed.gap;
+    const auto heightFor = [&](float rows) { return placed.padding.Vertical() + rows * step - placed.gap; };
+    const Rect own = ScreenRect();
+    const Insets safe = Screen::SafeInsets();
+    const float below = Screen::Size().y - safe.bottom - own.Bottom() - 2 * kListGap;
+    const float above = own.y - safe.top - 2 * kListGap;
+    const float wanted = heightFor(static_cast<float>(options.size()));
+    const bool opensBelow = wanted <= below || below >= above;
+    const float wholeRows = std::floor(((opensBelow ? below : above) - heightFor(0)) / step);
+    const float height = std::min(wanted, heightFor(std::max(wholeRows, 1.f)));
+
+    placed.anchor = Vec2();
+    placed.width = Length::Units(own.width);
+    placed.height = Length::Units(height);
+    placed.margin = {opensBelow ? own.Bottom() + kListGap : own.y - kListGap - height, 0, 0, own.x};
+    list.SetLayout(placed);
 }
 
 }  // namespace tarnwick

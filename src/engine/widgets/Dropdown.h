@@ -8,7 +8,7 @@
 namespace tarnwick {
 
 // A button whose caption is the chosen option. A tap opens the list, which is made of the scene's templates
-// "DropdownList" and "DropdownOption".
+// "DropdownList" and "DropdownOption"; an option has a fixed height, so that the list can end on a whole one.
 class Dropdown : public Button {
 public:
     // Called with the new index.

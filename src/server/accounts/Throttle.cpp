@@ -21,10 +21,14 @@ constexpr ThrottleRule kRecoveryMailRule{.freeTimes = 2,
                                          .longestWait = DateTime::kSecondsPerHour,
                                          .forgetAfter = DateTime::kSecondsPerDay};
 
-// In whole seconds below a minute, else in whole minutes.
+std::string CountOf(double count, std::string_view unit) {
+    return fmt::format("{:.0f} {}{}", count, unit, count == 1 ? "" : "s");
+}
+
+// In whole seconds below a minute, else in whole minutes, rounded up so that a try at the time named goes through.
 std::string WaitText(double seconds) {
-    if (seconds < DateTime::kSecondsPerMinute) return fmt::format("{:.0f} seconds", std::max(std::ceil(seconds), 1.0));
-    return fmt::format("{:.0f} minutes", std::ceil(seconds / DateTime::kSecondsPerMinute));
+    if (seconds < DateTime::kSecondsPerMinute) return CountOf(std::max(std::ceil(seconds), 1.0), "second");
+    return CountOf(std::ceil(seconds / DateTime::kSecondsPerMinute), "minute");
 }
 
 }  // namespace

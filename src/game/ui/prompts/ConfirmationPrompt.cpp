@@ -30,6 +30,7 @@ void ConfirmationPrompt::Show(Question question) {
     // A long question that the player scrolled must not leave the next one half-way down.
     messageScroll.ScrollToTop();
     yesButton.SetInteractable(shown.yesActive);
+    object.BringToFront();
     object.SetActive(true);
     if (shown.playSound) SoundManager::instance->PlayButtonSound();
 }

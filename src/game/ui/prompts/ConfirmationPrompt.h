@@ -7,7 +7,8 @@
 
 namespace tarnwick {
 
-// Asks a yes-or-no question. One that arrives while another is open waits its turn.
+// Asks a yes-or-no question. One that arrives while another is open waits its turn; one asked while a message shows
+// lies over the message.
 class ConfirmationPrompt : public Component, public Single<ConfirmationPrompt> {
 public:
     void ShowDecision(std::string message, Action methodOnYes, bool playSound = true, bool yesActive = true);

@@ -33,6 +33,7 @@ void InformationPrompt::Show(Message message) {
     methodsToInvoke = std::move(message.methodsOnOkay);
     messageText.SetText(message.text);
     messageScroll.ScrollToTop();
+    object.BringToFront();
     object.SetActive(true);
     if (message.playSound) SoundManager::instance->PlayButtonSound();
 }

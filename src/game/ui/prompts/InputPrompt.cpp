@@ -17,6 +17,7 @@ void InputPrompt::ShowInput(Action methodOnYes, std::string_view message, double
     methodOnYesToInvoke = std::move(methodOnYes);
     messageText.SetText(message);
     inputField.SetText(NumberText(defaultInput));
+    object.BringToFront();
     object.SetActive(true);
     SoundManager::instance->PlayButtonSound();
 }
