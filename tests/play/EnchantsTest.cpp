@@ -356,5 +356,38 @@ TEST_F(Enchants, ALoadoutIsBoughtSavedAndEquippedForGoldOutsideFights) {
     EXPECT_FALSE(CanTap("#applyButton"));
 }
 
+TEST_F(Enchants, ALoadoutMovesAnEnchantOffTheSlotItWasOn) {
+    record.rangeWeapon = Id("Maple Bow");
+    Wear(&Player::rangeWeaponEnchant, Enchant::FrenziedStrikes, 1);
+    record.loadoutElements = 1;
+    record.loadouts = {{{"", "", Enchant::FrenziedStrikes, "", "", "", "", "", ""}}};
+    Give("Gold", 1e6);
+    Start();
+    Tap("Hero");
+    Tap("Loadouts");
+    Tap("#applyButton");
+    Tap("Yes");
+    EXPECT_EQ(std::tie(Live().meleeWeaponEnchant, Live().rangeWeaponEnchant), std::tuple("16", ""));
+
+    Restart();
+    OpenSlayerPane();
+    Enter("Slime Fields");
+    EXPECT_TRUE(CanTap("#meleeAbilityButton"));
+    EXPECT_FALSE(CanTap("#rangeAbilityButton"));
+}
+
+TEST_F(Enchants, OneStoredOnTwoSlotsStaysOnTheFirst) {
+    record.rangeWeapon = Id("Maple Bow");
+    Wear(&Player::rangeWeaponEnchant, Enchant::FrenziedStrikes, 1);
+    Wear(&Player::meleeWeaponEnchant, Enchant::FrenziedStrikes, 1);
+    Wear(&Player::magicWeaponEnchant, Enchant::FrenziedStrikes, 1);
+    StartFight("Slime Fields");
+    EXPECT_EQ(std::tie(Live().meleeWeaponEnchant, Live().rangeWeaponEnchant, Live().magicWeaponEnchant),
+              std::tuple("16", "", ""));
+    EXPECT_TRUE(CanTap("#meleeAbilityButton"));
+    EXPECT_FALSE(CanTap("#rangeAbilityButton"));
+    EXPECT_FALSE(CanTap("#magicAbilityButton"));
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -260,7 +260,10 @@ TEST_F(Missions, DrawnRewardsGrowWithRankLengthAndTalentAndSkipFullMedals) {
                 ASSERT_TRUE(amount >= 1 && amount <= std::max(1, rank - 1));
             }
         }
-        ASSERT_THAT(stones, testing::Each(std::ceil(6.0 * rank * rank * mission.GetHours() / stones.size())));
+        // At least one runestone, and they share the count.
+        ASSERT_THAT(stones,
+                    testing::AllOf(testing::Not(IsEmpty()),
+                                   testing::Each(std::ceil(6.0 * rank * rank * mission.GetHours() / stones.size()))));
     }
     // Every name but that of a mission without runestones.
     EXPECT_EQ(names.size(), 14);

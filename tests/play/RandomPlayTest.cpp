@@ -93,6 +93,9 @@ protected:
     }
 
 private:
+    // Game seconds that the start-up, or a screen, may take before the player can go on.
+    static constexpr int kPatienceSeconds = 30;
+
     int Below(size_t count) { return static_cast<int>(dice() % count); }
     template <class T>
     T OneOf(std::initializer_list<T> choices) {
@@ -122,7 +125,6 @@ private:
     }
 
     std::vector<Puppet::ControlInfo> AwaitSomethingToTap() {
-        constexpr int kPatienceSeconds = 30;
         for (int waited = 0; waited < kPatienceSeconds && !Phone().HasQuit(); ++waited) {
             if (auto controls = Puppet::Controls(); !controls.empty()) return controls;
             Wait(1);
@@ -171,7 +173,9 @@ private:
         Phone().Away(seconds);
     }
 
-    // What the backend holds must load, and the next start must have at least that.
+    // What the backend holds must load, and nothing of it may be lost: the next start, once it plays, has at least
+    // that, and one that cannot play on its own (it asks, offers a login or has lost the line) has left at least that
+    // stored.
     void EndTheApp() {
         const bool killed = Below(2) == 0;
         const double seconds = Absence();
@@ -183,10 +187,29 @@ private:
         ASSERT_TRUE(stored) << "The stored save does not load: " << *document;
 
         Kill(seconds);
-        if (!document || !IsPlaying() || AccountId() != account) return;
+        // Nothing was acknowledged yet.
+        if (!document) return;
+        AwaitPlay();
+        if (IsPlaying() && AccountId() == account) return ExpectNoLess(Live(), *stored, "The restarted game");
+        const std::optional<std::string> left = Operator().StoredUserData(account, "SaveData");
+        ASSERT_TRUE(left) << "The stored save is gone";
+        const std::optional<Player> kept = ReadPlayer(*left);
+        ASSERT_TRUE(kept) << "The stored save no longer loads: " << *left;
+        ExpectNoLess(*kept, *stored, "What the backend holds now");
+    }
+
+    // Until the start-up has ended or stops for the player.
+    void AwaitPlay() {
+        for (int waited = 0; waited < kPatienceSeconds && !IsPlaying() && !Phone().HasQuit(); ++waited) {
+            if (!Puppet::Controls().empty()) return;
+            Wait(1);
+        }
+    }
+
+    static void ExpectNoLess(const Player& now, const Player& acknowledged, const char* holder) {
         for (const auto tally :
              {&Player::goldAcquired, &Player::monstersKilled, &Player::itemsSold, &Player::prestiges}) {
-            EXPECT_GE(Live().*tally, (*stored).*tally);
+            EXPECT_GE(now.*tally, acknowledged.*tally) << holder << " has less than the backend had acknowledged";
         }
     }
 

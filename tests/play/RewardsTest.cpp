@@ -1,6 +1,12 @@
+#include <map>
+#include <set>
+
+#include "base/Numbers.h"
 #include "game/core/AppSettings.h"
+#include "game/core/content/ContentFile.h"
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/player/PlayerManager.h"
+#include "game/progression/rewards/SpinManager.h"
 #include "play/Scenario.h"
 
 namespace tarnwick {
@@ -196,6 +202,31 @@ TEST_F(Rewards, TheCapeAfterTheOneHeldIsPursuedOnceEveryLevelAllowsIt) {
         EXPECT_EQ(Live().capePursuing, tier) << capes.back();
         EXPECT_EQ(static_cast<bool>(Shows("Cape")), tier > 0);
     }
+}
+
+TEST_F(Rewards, TheWheelGivesEveryPrizeOfItsPoolInEveryAmountItAllows) {
+    options.host.now = DateTime::From(2027, 12, 9, 12);
+    std::map<std::string, std::set<int>> allowed;
+    const auto allow = [&](const std::string& itemName, int min, int max) {
+        for (int amount = min; amount <= max; ++amount) allowed[Id(itemName)].insert(amount);
+    };
+    ReadContent("Wheel.toml", "wheel", [&](const ContentEntry& wheel) {
+        for (const ContentEntry& prize : wheel.Entries("pool"))
+            allow(prize.Text("item"), prize.Int("min"), prize.Int("max"));
+    });
+    // December's currency joins the pool.
+    allow("Gift Box", 10, 10);
+    Start();
+
+    // Enough wheels for the widest range to come up in every amount.
+    std::map<std::string, std::set<int>> drawn;
+    for (int day = 0; day < 2000; ++day) {
+        SpinManager::instance->GenerateNewSpins();
+        for (const StringList& slot : Live().spinRewards)
+            drawn[slot.list.at(0)].insert(ParseInt(slot.list.at(1)).value());
+    }
+    for (const auto& [item, amounts] : allowed) EXPECT_EQ(drawn[item], amounts) << "item " << item;
+    EXPECT_EQ(drawn.size(), allowed.size());
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "bench/Measuring.h"
 #include "engine/scene/Engine.h"
+#include "game/core/content/ItemDatabase.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/core/startup/GameManager.h"
 
@@ -117,6 +119,23 @@ double GameBench::MeasureCatchUp() {
         samples.push_back(Milliseconds([] { PlayerManager::instance->StartPlayer(); }));
     }
     return Percentile(samples, 0.5);
+}
+
+// The player holds as many of a kind as a count can hold, and opens them all with one tap.
+double GameBench::MeasureHoard() {
+    Open(kFrameRate);
+    const ItemDatabase& items = *ItemDatabase::instance;
+    double slowest = 0;
+    for (const Item* cache : {items.resourceCache, items.materialCache, items.armorCache}) {
+        std::vector<double> samples;
+        for (int run = 0; run < kRepeats; ++run) {
+            PlayerManager::instance->player.inventory[cache->itemId] = std::numeric_limits<int>::max();
+            samples.push_back(Milliseconds([&] { cache->OpenAllItems(); }));
+            Require(PlayerManager::instance->GetItemCount(*cache) == 0, "the hoard was not opened");
+        }
+        slowest = std::max(slowest, Percentile(samples, 0.5));
+    }
+    return slowest;
 }
 
 double GameBench::MeasureGrowth() {

@@ -22,6 +22,8 @@ public:
     FrameCost MeasureFrames();
     int MeasureDrawCalls();
     double MeasureCatchUp();
+    // Of the slowest kind of cache.
+    double MeasureHoard();
     // In megabytes.
     double MeasureGrowth();
 

@@ -34,6 +34,7 @@ void MeasureGame(Report& report) {
     report.Add("frame_p99_ms", frames.slowest, "the 99th percentile of those frames");
     report.Add("draw_calls", game.MeasureDrawCalls(), "on the busiest screen");
     report.Add("catch_up_ms", game.MeasureCatchUp(), "settling the longest absence");
+    report.Add("hoard_ms", game.MeasureHoard(), "opening 2,147,483,647 caches of one kind at once, the slowest kind");
     report.Add("peak_mb", PeakMemory(), "headless, with those screens drawn");
     report.Add("growth_mb", game.MeasureGrowth(), "from the first to the last hour of a simulated day");
 }

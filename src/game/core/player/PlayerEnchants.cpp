@@ -35,10 +35,26 @@ bool PlayerManager::HasMaterialsToUpgradeEnchant(const Enchant& enchant) const {
     });
 }
 
+// An enchant stands on one slot at a time, so one that is applied elsewhere moves here.
 void PlayerManager::ApplyEnchant(SlotType slot, const Enchant* enchant) {
-    if (!enchant || !GetItemInSlot(slot)) return;
-    if (const auto field = EnchantField(slot)) player.*field = enchant->enchantId;
+    const auto field = EnchantField(slot);
+    if (!enchant || !GetItemInSlot(slot) || !field) return;
+    for (const SlotFields& other : kSlotFields) {
+        if (other.enchant && player.*other.enchant == enchant->enchantId) (player.*other.enchant).clear();
+    }
+    player.*field = enchant->enchantId;
     UpdateAllInformation();
+}
+
+// A record that names one enchant on several slots keeps it on the first of them.
+void PlayerManager::ValidateEnchantSlots() {
+    for (auto slot = kSlotFields.begin(); slot != kSlotFields.end(); ++slot) {
+        if (!slot->enchant || (player.*slot->enchant).empty()) continue;
+        const bool onEarlierSlot = std::any_of(kSlotFields.begin(), slot, [&](const SlotFields& earlier) {
+            return earlier.enchant && player.*earlier.enchant == player.*slot->enchant;
+        });
+        if (onEarlierSlot) (player.*slot->enchant).clear();
+    }
 }
 
 void PlayerManager::RemoveEnchant(SlotType slot) {

@@ -180,6 +180,7 @@ public:
     bool HasMaterialsToUpgradeEnchant(const Enchant& enchant) const;
     void ApplyEnchant(SlotType slot, const Enchant* enchant);
     void RemoveEnchant(SlotType slot);
+    void ValidateEnchantSlots();
     const Enchant* GetAppliedEnchant(SlotType slot) const;
     int GetAppliedEnchantLevel(SlotType slot) const;
     bool HasEnchantEquipped(const Enchant& enchant) const;

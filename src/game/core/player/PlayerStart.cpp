@@ -50,6 +50,7 @@ void PlayerManager::StartPlayer() {
     MaintenanceManager::PerformMaintenance(*this);
     ValidateInventory();
     ValidateOutfits();
+    ValidateEnchantSlots();
     UpdateAllInformation();
     if (!PetDatabase::instance->GetPetById(player.activePet)) player.activePet.clear();
 
