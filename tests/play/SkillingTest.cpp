@@ -263,6 +263,20 @@ TEST_F(MainScreen, ATabOpensItsPaneOverTheSkillsAndClosesIt) {
     }
 }
 
+TEST_F(MainScreen, PickingASkillInTheMenuClosesTheMenuOverItsPane) {
+    Start();
+    Tap("#skillMenuButton");
+    Wait(1);
+    EXPECT_TRUE(Shows("Start All"));
+    Tap("#skillMenu/Mining");
+    Wait(1);
+    EXPECT_TRUE(Shows("Mining: 1"));
+    EXPECT_FALSE(Shows("Start All"));
+    Tap("#skillMenuButton");
+    Wait(1);
+    EXPECT_TRUE(Shows("Start All"));
+}
+
 TEST_F(MainScreen, TheExperienceBarAimsAtTheBestLevelOrTheNextByTheSetting) {
     const double experience = Formulas::GetXpRequiredForSkillLevel(40);
     record.woodcuttingXp = experience;
