@@ -1,5 +1,10 @@
 
 
+#include <cstdio>
+#include <set>
+
+#include "game/activities/combat/BattleArea.h"
+#include "game/activities/enemies/Enemy.h"
 #include "game/progression/tutorial/TutorialManager.h"
 #include "play/Scenario.h"
 #include "play/TutorialTaps.h"
@@ -92,6 +97,26 @@ TEST_F(Tutorial, LeadsFromTheLoginScreenToTheFirstSaveAndOffersNoOtherTaps) {
     EXPECT_GE(Saved().inventory.Get(Id("Gold")), 10'000);
     Restart();
     EXPECT_FALSE(ShowsPart("(Tap to continue)"));
+}
+
+// The introduction promises slimes.
+TEST_F(Tutorial, TheFirstFightIsAgainstSlimes) {
+    CreateHero();
+    PlayUpTo(kFightStep);
+    const DateTime start = Phone().GetHost().WorldNow();
+    std::set<std::string> met;
+    int taps = 0;
+    for (; Step() == kFightStep && taps < 1000; ++taps) {
+        if (const Enemy* enemy = BattleArea::instance->activeMonster) met.insert(enemy->enemyName);
+        TapUnlessCovered("#attackButton");
+        Wait(0.3);
+    }
+    const double seconds = Phone().GetHost().WorldNow() - start;
+    std::printf("first fight: %d taps, %.0f s, met", taps, seconds);
+    for (const std::string& name : met) std::printf(" %s", name.c_str());
+    std::printf("\n");
+    EXPECT_EQ(Live().monstersKilled, 3);
+    for (const std::string& name : met) EXPECT_TRUE(name.ends_with(" Slime")) << name;
 }
 
 TEST_F(Tutorial, CanBeSkipped) {
