@@ -99,8 +99,9 @@ TEST_F(Tutorial, LeadsFromTheLoginScreenToTheFirstSaveAndOffersNoOtherTaps) {
     EXPECT_FALSE(ShowsPart("(Tap to continue)"));
 }
 
-// The introduction promises slimes.
-TEST_F(Tutorial, TheFirstFightIsAgainstSlimes) {
+// The introduction promises slimes, and a new player's first fight is short. The player taps as the steps' taps do,
+// faster than the hero can strike.
+TEST_F(Tutorial, TheFirstFightIsThreeSlimesWonInWellUnderAMinute) {
     CreateHero();
     PlayUpTo(kFightStep);
     const DateTime start = Phone().GetHost().WorldNow();
@@ -116,6 +117,7 @@ TEST_F(Tutorial, TheFirstFightIsAgainstSlimes) {
     for (const std::string& name : met) std::printf(" %s", name.c_str());
     std::printf("\n");
     EXPECT_EQ(Live().monstersKilled, 3);
+    EXPECT_LT(seconds, 45);
     for (const std::string& name : met) EXPECT_TRUE(name.ends_with(" Slime")) << name;
 }
 
