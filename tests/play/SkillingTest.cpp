@@ -215,6 +215,32 @@ TEST_F(Skilling, HoldingAWorkerButtonRepeatsItsTapAfterHalfASecond) {
     }
 }
 
+// A finger's room for each worker button, within the node's height, beside a card that keeps its room for a long name
+// and for two inputs.
+TEST_F(Skilling, TheWorkerButtonsAreFingerSizedAtEveryHeight) {
+    Unlock("Normal Plank");
+    Give("Normal Log", 10);
+    SetToolLevel(Skills::Woodcutting, 4000);
+    options.host.pixels = {400, 640};
+    Start();
+    Object& node = ObjectManager::instance->GetResourceObject(*ItemDatabase::instance->GetItemByName("Normal Plank"))->object;
+    for (const float height : {640.f, 900.f}) {
+        SCOPED_TRACE(height);
+        Phone().GetHost().Resize({400, height});
+        Wait(0.1);
+        const Rect row = node.ScreenRect();
+        for (const char* id : {"increaseWorkerButton", "decreaseWorkerButton"}) {
+            const Rect button = node.Find(id)->ScreenRect();
+            EXPECT_GE(button.width, 40) << id;
+            EXPECT_GE(button.height, 40) << id;
+            EXPECT_GE(button.y, row.y) << id;
+            EXPECT_LE(button.Bottom(), row.Bottom()) << id;
+        }
+        EXPECT_GE(node.Find("objectTitle")->ScreenRect().width, 120);
+        EXPECT_GE(node.Find("requiredItemCounter")->ScreenRect().width, 160);
+    }
+}
+
 TEST_F(Skilling, BulkUpgradesStopShortOfTheToolCap) {
     const double cap = GameSettings::Get().maxToolLevel;
     Give("Gold", 1e300);
