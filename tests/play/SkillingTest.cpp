@@ -223,7 +223,8 @@ TEST_F(Skilling, TheWorkerButtonsAreFingerSizedAtEveryHeight) {
     SetToolLevel(Skills::Woodcutting, 4000);
     options.host.pixels = {400, 640};
     Start();
-    Object& node = ObjectManager::instance->GetResourceObject(*ItemDatabase::instance->GetItemByName("Normal Plank"))->object;
+    Object& node =
+        ObjectManager::instance->GetResourceObject(*ItemDatabase::instance->GetItemByName("Normal Plank"))->object;
     for (const float height : {640.f, 900.f}) {
         SCOPED_TRACE(height);
         Phone().GetHost().Resize({400, height});
