@@ -7,6 +7,7 @@
 #include "game/core/content/Talent.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/ui/feedback/Formatter.h"
+#include "game/ui/windows/MainWindow.h"
 #include "play/Scenario.h"
 
 namespace tarnwick {
@@ -302,6 +303,30 @@ TEST_F(MainScreen, PickingASkillInTheMenuClosesTheMenuOverItsPane) {
     Tap("#skillMenuButton");
     Wait(1);
     EXPECT_TRUE(Shows("Start All"));
+}
+
+// The side bar's buttons keep to the top of the skill's backdrop, whose ground stays in view at either height.
+TEST_F(MainScreen, TheSideBarLeavesTheGroundOfTheBackdropInView) {
+    options.host.pixels = {400, 640};
+    StartWithDocument(ReadFile(AssetPath("fixtures/late-game.json")).value());
+    Wait(6);
+    if (Shows("Okay")) Tap("Okay");
+    Object& playArea = *MainWindow::instance->object.Parent();
+    for (const float height : {640.f, 900.f}) {
+        SCOPED_TRACE(height);
+        Phone().GetHost().Resize({400, height});
+        Wait(0.1);
+        const Rect backdrop = playArea.Find("woodcuttingPane")->Find("parallax")->ScreenRect();
+        int shown = 0;
+        for (const Object* button : playArea.Find("buttonBar")->Children()) {
+            if (!button->IsActive()) continue;
+            ++shown;
+            const Rect place = button->ScreenRect();
+            EXPECT_GE(place.x, 0) << button->Id();
+            EXPECT_LE(place.Bottom(), backdrop.y + backdrop.height / 2) << button->Id();
+        }
+        EXPECT_GE(shown, 5);
+    }
 }
 
 TEST_F(MainScreen, TheExperienceBarAimsAtTheBestLevelOrTheNextByTheSetting) {
