@@ -6,11 +6,14 @@
 
 #include "game/activities/combat/CombatFloatingText.h"
 #include "game/activities/combat/CombatManager.h"
+#include "game/activities/combat/EnemyHealthbar.h"
 #include "game/activities/combat/GuildBossInterface.h"
 #include "game/activities/combat/StageObject.h"
 #include "game/core/ObjectManager.h"
 #include "game/core/content/ItemDatabase.h"
+#include "game/core/player/PlayerManager.h"
 #include "game/progression/prestige/PrestigeManager.h"
+#include "game/ui/feedback/PlayerHealthbar.h"
 
 namespace tarnwick {
 namespace {
@@ -54,8 +57,9 @@ TEST_F(Fight, NumbersInTheAirTogetherKeepApartAndOnTheScreen) {
             if (!onHero) fight.PlayCombatFloatingTextOnEnemy(123456, nullptr, Color::White(), hit == 2);
             Wait(0.1);
         }
+        // The oldest of four has gone to make room.
         const std::vector<Rect> numbers = shown();
-        ASSERT_EQ(numbers.size(), 4);
+        ASSERT_EQ(numbers.size(), 3);
         for (size_t a = 0; a < numbers.size(); ++a) {
             EXPECT_GE(numbers[a].x, 0) << onHero;
             EXPECT_LE(numbers[a].Right(), 400) << onHero;
@@ -65,6 +69,48 @@ TEST_F(Fight, NumbersInTheAirTogetherKeepApartAndOnTheScreen) {
         }
         Wait(1.1);
     }
+}
+
+using LateFight = Scenario;
+
+// A hero of the late game with a pet, against a boss that heals: a few numbers at a time stay in the air, between the
+// health bars, at either height.
+TEST_F(LateFight, KeepsAFewNumbersInTheAirAndNoneOverTheHealthBars) {
+    options.host.pixels = {400, 640};
+    StartWithDocument(ReadFile(AssetPath("fixtures/late-game.json")).value());
+    Wait(6);
+    if (Shows("Okay")) Tap("Okay");
+    Tap("#previousSkillButton");
+    Tap("Bosses");
+    Tap("#Elementals/startButton");
+    if (Shows("Enter Anyway")) Tap("Enter Anyway");
+    Wait(2.5);
+    Tap("#meleeButton");
+    CombatManager& fight = *CombatManager::instance;
+    const std::vector<CombatFloatingText*> pool = fight.object.FindAll<CombatFloatingText>();
+    int most = 0;
+    for (const float height : {640.f, 900.f}) {
+        SCOPED_TRACE(height);
+        Phone().GetHost().Resize({400, height});
+        for (int frame = 0; frame < 100 && PlayerManager::instance->inCombat; ++frame) {
+            try {
+                Tap("#attackButton");
+            } catch (const DriveError&) {
+            }
+            Wait(0.2);
+            const Rect bars[] = {fight.enemyHealthbar->object.ScreenRect(), fight.playerHealthbar->object.ScreenRect()};
+            int inAir = 0;
+            for (const CombatFloatingText* number : pool) {
+                if (!number->InUse()) continue;
+                ++inAir;
+                for (const Rect& bar : bars) EXPECT_TRUE(number->object.ScreenRect().Intersection(bar).Empty());
+            }
+            most = std::max(most, inAir);
+        }
+    }
+    std::printf("most numbers in the air at once: %d\n", most);
+    EXPECT_GT(most, 0);
+    EXPECT_LE(most, 6);
 }
 
 TEST_F(Fight, AHitSpendsTheShieldThenTemporaryPointsAndKillsAtZero) {

@@ -1,3 +1,4 @@
+#include <array>
 #include <set>
 
 #include "engine/widgets/Animator.h"
@@ -168,6 +169,38 @@ TEST_F(Hero, AnEnchantIsRemovedFromItsSlotOnlyAfterAsking) {
     Dismiss("Are you sure you want to remove Accurate (Rank 2) from this piece of gear?", "Yes");
     EXPECT_EQ(Live().meleeArmorEnchant, "");
     EXPECT_EQ(Live().meleeArmor, Id("Copper Platebody"));
+}
+
+using HeroScreen = Scenario;
+
+// The gear tiles of each side stand apart, and the badge of an enchant on one keeps off the tile below, at the shortest
+// height and at a tall one.
+TEST_F(HeroScreen, GearTilesAndTheirBadgesKeepApartAtEveryHeight) {
+    options.host.pixels = {400, 640};
+    StartWithDocument(ReadFile(AssetPath("fixtures/late-game.json")).value());
+    Wait(6);
+    if (Shows("Okay")) Tap("Okay");
+    Tap("#heroTab");
+    Object& pane = EquipmentMenu::instance->object;
+    int badges = 0;
+    for (const float height : {640.f, 900.f}) {
+        SCOPED_TRACE(height);
+        Phone().GetHost().Resize({400, height});
+        Wait(0.1);
+        for (const auto& column : {std::array{"MagicArmor", "MeleeArmor", "MeleeArmorTwo"},
+                                   std::array{"MagicArmorTwo", "RangeArmor", "RangeArmorTwo"}}) {
+            for (size_t i = 0; i + 1 < column.size(); ++i) {
+                Object& tile = *pane.Find(column[i]);
+                const Rect below = pane.Find(column[i + 1])->ScreenRect();
+                EXPECT_GE(below.y - tile.ScreenRect().Bottom(), 10) << column[i];
+                const Object& badge = *tile.Find("enchantButton");
+                if (!badge.IsActiveInHierarchy()) continue;
+                ++badges;
+                EXPECT_GE(below.y - badge.ScreenRect().Bottom(), 4) << column[i];
+            }
+        }
+    }
+    EXPECT_GT(badges, 0);
 }
 
 }  // namespace

@@ -29,6 +29,10 @@ namespace {
 
 // Indexed by the style.
 constexpr const char* kDamageTalents[] = {"", Talent::MeleeDamage, Talent::RangeDamage, Talent::MagicDamage};
+// The hero screen's slots, indexed by the slot type.
+constexpr const char* kSlotIds[] = {"",           "MeleeWeapon",   "MeleeArmor",  "MeleeArmorTwo", "RangeWeapon",
+                                    "RangeArmor", "RangeArmorTwo", "MagicWeapon", "MagicArmor",    "MagicArmorTwo",
+                                    "Pet",        "Cape"};
 
 std::string TalentName(const std::string& id) {
     for (const Talent* talent : ItemDatabase::instance->talentList) {
@@ -394,11 +398,16 @@ protected:
             }
         }
         if (Live().enchants.Count() == 0 || !OpenTab("#heroTab")) return;
+        // The store may have sold an enchant for armour as well as one for a weapon. A slot's button shows when an
+        // enchant fits the piece worn there.
         using Slot = Item::SlotType;
-        for (const auto& [slot, type] : {std::pair("#MeleeWeapon/enchantButton", Slot::MeleeWeapon),
-                                         {"#RangeWeapon/enchantButton", Slot::RangeWeapon},
-                                         {"#MagicWeapon/enchantButton", Slot::MagicWeapon}}) {
-            if (PlayerManager::instance->GetAppliedEnchant(type) || !TryTap(slot)) continue;
+        for (const Slot slot :
+             {Slot::MeleeWeapon, Slot::RangeWeapon, Slot::MagicWeapon, Slot::MeleeArmor, Slot::MeleeArmorTwo,
+              Slot::RangeArmor, Slot::RangeArmorTwo, Slot::MagicArmor, Slot::MagicArmorTwo}) {
+            if (PlayerManager::instance->GetAppliedEnchant(slot) ||
+                !TryTap(fmt::format("#{}/enchantButton", kSlotIds[static_cast<int>(slot)]))) {
+                continue;
+            }
             if (TryTap("Apply")) TryTap("Yes");
             Note();
             Acknowledge();
@@ -473,8 +482,12 @@ protected:
         Reach("a pet summoned", !hero.activePet.empty());
         Reach("a mission claimed", hero.missionsCompleted >= 1);
         Reach("an enchant unlocked", hero.enchants.Count() > 0);
-        Reach("an enchant applied", !hero.meleeWeaponEnchant.empty() || !hero.rangeWeaponEnchant.empty() ||
-                                        !hero.magicWeaponEnchant.empty() || !hero.meleeArmorEnchant.empty());
+        Reach("an enchant applied",
+              std::ranges::any_of(
+                  std::array{&hero.meleeWeaponEnchant, &hero.rangeWeaponEnchant, &hero.magicWeaponEnchant,
+                             &hero.meleeArmorEnchant, &hero.meleeArmorTwoEnchant, &hero.rangeArmorEnchant,
+                             &hero.rangeArmorTwoEnchant, &hero.magicArmorEnchant, &hero.magicArmorTwoEnchant},
+                  [](const std::string* applied) { return !applied->empty(); }));
         Reach("a guild founded", !hero.guild.empty());
     }
 

@@ -8,6 +8,7 @@
 #include "game/core/content/Talent.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/ui/feedback/Formatter.h"
+#include "game/ui/windows/MainWindow.h"
 #include "play/Scenario.h"
 
 namespace tarnwick {
@@ -266,6 +267,33 @@ TEST_F(Skilling, HoldingAWorkerButtonRepeatsItsTapAfterHalfASecond) {
     }
 }
 
+// A finger's room for each worker button, within the node's height, beside a card that keeps its room for a long name
+// and for two inputs.
+TEST_F(Skilling, TheWorkerButtonsAreFingerSizedAtEveryHeight) {
+    Unlock("Normal Plank");
+    Give("Normal Log", 10);
+    SetToolLevel(Skills::Woodcutting, 4000);
+    options.host.pixels = {400, 640};
+    Start();
+    Object& node =
+        ObjectManager::instance->GetResourceObject(*ItemDatabase::instance->GetItemByName("Normal Plank"))->object;
+    for (const float height : {640.f, 900.f}) {
+        SCOPED_TRACE(height);
+        Phone().GetHost().Resize({400, height});
+        Wait(0.1);
+        const Rect row = node.ScreenRect();
+        for (const char* id : {"increaseWorkerButton", "decreaseWorkerButton"}) {
+            const Rect button = node.Find(id)->ScreenRect();
+            EXPECT_GE(button.width, 40) << id;
+            EXPECT_GE(button.height, 40) << id;
+            EXPECT_GE(button.y, row.y) << id;
+            EXPECT_LE(button.Bottom(), row.Bottom()) << id;
+        }
+        EXPECT_GE(node.Find("objectTitle")->ScreenRect().width, 120);
+        EXPECT_GE(node.Find("requiredItemCounter")->ScreenRect().width, 160);
+    }
+}
+
 TEST_F(Skilling, BulkUpgradesStopShortOfTheToolCap) {
     const double cap = GameSettings::Get().maxToolLevel;
     Give("Gold", 1e300);
@@ -365,6 +393,44 @@ TEST_F(MainScreen, ATabOpensItsPaneOverTheSkillsAndClosesIt) {
         Tap(wayBack);
         EXPECT_TRUE(Shows("Woodcutting: 1"));
         EXPECT_FALSE(Shows("Start All"));
+    }
+}
+
+TEST_F(MainScreen, PickingASkillInTheMenuClosesTheMenuOverItsPane) {
+    Start();
+    Tap("#skillMenuButton");
+    Wait(1);
+    EXPECT_TRUE(Shows("Start All"));
+    Tap("#skillMenu/Mining");
+    Wait(1);
+    EXPECT_TRUE(Shows("Mining: 1"));
+    EXPECT_FALSE(Shows("Start All"));
+    Tap("#skillMenuButton");
+    Wait(1);
+    EXPECT_TRUE(Shows("Start All"));
+}
+
+// The side bar's buttons keep to the top of the skill's backdrop, whose ground stays in view at either height.
+TEST_F(MainScreen, TheSideBarLeavesTheGroundOfTheBackdropInView) {
+    options.host.pixels = {400, 640};
+    StartWithDocument(ReadFile(AssetPath("fixtures/late-game.json")).value());
+    Wait(6);
+    if (Shows("Okay")) Tap("Okay");
+    Object& playArea = *MainWindow::instance->object.Parent();
+    for (const float height : {640.f, 900.f}) {
+        SCOPED_TRACE(height);
+        Phone().GetHost().Resize({400, height});
+        Wait(0.1);
+        const Rect backdrop = playArea.Find("woodcuttingPane")->Find("parallax")->ScreenRect();
+        int shown = 0;
+        for (const Object* button : playArea.Find("buttonBar")->Children()) {
+            if (!button->IsActive()) continue;
+            ++shown;
+            const Rect place = button->ScreenRect();
+            EXPECT_GE(place.x, 0) << button->Id();
+            EXPECT_LE(place.Bottom(), backdrop.y + backdrop.height / 2) << button->Id();
+        }
+        EXPECT_GE(shown, 5);
     }
 }
 

@@ -1,7 +1,12 @@
 #include <fmt/core.h>
 
+#include <cstdio>
+#include <set>
+
 #include "base/Numbers.h"
 #include "engine/scene/Engine.h"
+#include "game/activities/combat/BattleArea.h"
+#include "game/activities/enemies/Enemy.h"
 #include "play/TutorialTaps.h"
 
 namespace tarnwick {
@@ -101,6 +106,28 @@ INSTANTIATE_TEST_SUITE_P(AllOver, HurriedTaps,
                              return fmt::format("Height{}At{}x{}", std::get<0>(info.param), RoundToInt(share.x * 100),
                                                 RoundToInt(share.y * 100));
                          });
+
+// The introduction promises slimes, and a new player's first fight is short. The player taps as the steps' taps do,
+// faster than the hero can strike.
+TEST_F(Tutorial, TheFirstFightIsThreeSlimesWonInWellUnderAMinute) {
+    CreateHero();
+    PlayUpTo(kFightStep);
+    const DateTime start = Phone().GetHost().WorldNow();
+    std::set<std::string> met;
+    int taps = 0;
+    for (; Step() == kFightStep && taps < 1000; ++taps) {
+        if (const Enemy* enemy = BattleArea::instance->activeMonster) met.insert(enemy->enemyName);
+        TapUnlessCovered("#attackButton");
+        Wait(0.3);
+    }
+    const double seconds = Phone().GetHost().WorldNow() - start;
+    std::printf("first fight: %d taps, %.0f s, met", taps, seconds);
+    for (const std::string& name : met) std::printf(" %s", name.c_str());
+    std::printf("\n");
+    EXPECT_EQ(Live().monstersKilled, 3);
+    EXPECT_LT(seconds, 45);
+    for (const std::string& name : met) EXPECT_TRUE(name.ends_with(" Slime")) << name;
+}
 
 TEST_F(Tutorial, CanBeSkipped) {
     CreateHero();

@@ -15,7 +15,8 @@ REGISTER_COMPONENT(CombatFloatingText);
 
 void CombatFloatingText::PlayAnimation(std::string_view message, const Item* item, Vec2 from, Vec2 to, Color textColor,
                                        bool crit) {
-    fadeStartTime = Time::Now();
+    fadeStartTime = playedAt = Time::Now();
+    fadeDuration = kFadeDuration;
     initialPosition = from;
     finalPosition = to;
     text.SetText(message);
@@ -27,8 +28,17 @@ void CombatFloatingText::PlayAnimation(std::string_view message, const Item* ite
     Update();
 }
 
+void CombatFloatingText::Hurry(double seconds) {
+    const double now = Time::Now();
+    if (!InUse() || fadeStartTime + fadeDuration - now <= seconds) return;
+    // The same point of the way from now on, and the end that much sooner.
+    const double done = (now - fadeStartTime) / fadeDuration;
+    fadeDuration = seconds / (1 - done);
+    fadeStartTime = now - done * fadeDuration;
+}
+
 void CombatFloatingText::Update() {
-    const auto t = static_cast<float>((Time::Now() - fadeStartTime) / kFadeDuration);
+    const auto t = static_cast<float>((Time::Now() - fadeStartTime) / fadeDuration);
     if (t >= 1) return object.SetActive(false);
     object.SetOffset(Lerp(initialPosition, finalPosition, t));
     // Slowly at first, so that the number can be read against a bright sky.

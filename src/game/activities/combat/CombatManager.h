@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -87,7 +88,9 @@ private:
     void ShowAfterActionMenu();
 
     void FillFloatingTextPool();
-    void PlayFloatingText(Vec2 start, double amount, const Item* weapon, Color color, bool crit);
+    void PlayFloatingText(Vec2 fighter, double amount, const Item* weapon, Color color, bool crit);
+    // The highest and the lowest place that a number may start from.
+    std::pair<float, float> NumberHeights(Vec2 extent) const;
 
     Object& combatFloatingTextAnchor = Widget<Object>("combatFloatingTextAnchor");
     std::vector<CombatFloatingText*> combatFloatingTextPool;

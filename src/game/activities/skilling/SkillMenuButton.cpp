@@ -24,4 +24,8 @@ void SkillMenuButton::ToggleMenu(bool playSound) {
     open ? SoundManager::instance->PlayOpenSkillMenuSound() : SoundManager::instance->PlayCloseSkillMenuSound();
 }
 
+void SkillMenuButton::CloseMenu() {
+    if (SkillMenu::instance->GetMenuOpen()) ToggleMenu(false);
+}
+
 }  // namespace tarnwick

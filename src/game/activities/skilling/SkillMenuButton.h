@@ -8,6 +8,8 @@ namespace tarnwick {
 class SkillMenuButton : public Component, public Single<SkillMenuButton> {
 public:
     void ToggleMenu(bool playSound);
+    // Silently, and only when the menu is open.
+    void CloseMenu();
 
 private:
     void Awake() override;

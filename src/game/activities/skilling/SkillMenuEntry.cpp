@@ -1,6 +1,7 @@
 #include "game/activities/skilling/SkillMenuEntry.h"
 
 #include "game/activities/combat/SlayerInterface.h"
+#include "game/activities/skilling/SkillMenuButton.h"
 #include "game/core/AppSettings.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/ui/windows/InterfaceManager.h"
@@ -25,13 +26,14 @@ void SkillMenuEntry::UpdateView() {
     button.SetBorder(TabbedWindowSkills::instance->ContentPaneActive(skill) ? Color::White() : Color::Clear());
 }
 
-// The menu stays open, so that the player can go from skill to skill. Either way the panes of the main window close,
-// so that the skill shows.
+// An entry that closes the menu sounds its closing instead of the pane's. Either way the panes of the main window
+// close, so that the skill shows.
 void SkillMenuEntry::HandleButton() {
+    if (toggleMenu) SkillMenuButton::instance->ToggleMenu(true);
     if (skill == SkillsList::Skills::Slayer && PlayerManager::instance->inCombat) {
         SlayerInterface::instance->MinimizeInterface(false);
     } else {
-        TabbedWindowSkills::instance->ActivateContentPane(TabbedWindowSkills::PaneOf(skill), true);
+        TabbedWindowSkills::instance->ActivateContentPane(TabbedWindowSkills::PaneOf(skill), !toggleMenu);
     }
     MainWindow::instance->DeactivateAllPanes();
 }

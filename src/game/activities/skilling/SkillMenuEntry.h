@@ -9,6 +9,8 @@ namespace tarnwick {
 class SkillMenuEntry : public Component {
 public:
     const SkillsList::Skills skill = SkillPane::ReadSkill(Setting<std::string>("skill"));
+    // The entry closes the menu when it is used.
+    const bool toggleMenu = Setting("toggleMenu", false);
     Button& button = Widget<Button>();
 
 private:

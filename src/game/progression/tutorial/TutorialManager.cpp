@@ -2,7 +2,6 @@
 
 #include "game/activities/combat/CombatManager.h"
 #include "game/activities/combat/SlayerSkillPane.h"
-#include "game/activities/skilling/SkillMenu.h"
 #include "game/activities/skilling/SkillMenuButton.h"
 #include "game/core/ObjectManager.h"
 #include "game/core/content/GameSettings.h"
@@ -53,7 +52,7 @@ void TutorialManager::Update() {
 void TutorialManager::ShowFirstScreen() {
     CardMenu::instance->CloseCard();
     MainWindow::instance->DeactivateAllPanes();
-    if (SkillMenu::instance->GetMenuOpen()) SkillMenuButton::instance->ToggleMenu(false);
+    SkillMenuButton::instance->CloseMenu();
     TabbedWindowSkills::instance->ActivateContentPane(0, false);
 }
 
@@ -102,7 +101,8 @@ void TutorialManager::RunOwnAction(const TutorialStep& step) {
         case OwnAction::ShowTasks:
             ObjectManager::instance->GetSlayerSkillContentPane().ToggleSectionOne(false);
             [[fallthrough]];
-        case OwnAction::ToggleSkillMenu: return SkillMenuButton::instance->ToggleMenu(false);
+        // The skill menu's entries close it already; this keeps it closed over the pane that the step shows.
+        case OwnAction::ToggleSkillMenu: return SkillMenuButton::instance->CloseMenu();
         case OwnAction::CloseCard: return CardMenu::instance->CloseCard();
     }
 }

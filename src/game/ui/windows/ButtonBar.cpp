@@ -27,7 +27,7 @@ namespace tarnwick {
 namespace {
 
 // From one button to the next.
-constexpr Vec2 kPitch{62, 60};
+constexpr Vec2 kPitch{55, 53};
 constexpr double kReviewTotalLevel = 200;
 
 struct CapeTier {
@@ -111,13 +111,14 @@ void ButtonBar::Update() {
     Arrange();
 }
 
+// In rows along the top of the backdrop from its right, so that its ground stays in view; a row takes as many as fit.
 void ButtonBar::Arrange() {
-    const int rows = std::max(2, SaturateToInt(object.Size().y / kPitch.y));
+    const int columns = std::max(1, SaturateToInt(object.Size().x / kPitch.x));
     int place = 0;
     for (int i = 0; i < object.ChildCount(); ++i) {
         if (!object.Child(i).IsActive()) continue;
         object.Child(i).SetOffset(
-            {-kPitch.x * static_cast<float>(place / rows), kPitch.y * static_cast<float>(place % rows)});
+            {-kPitch.x * static_cast<float>(place % columns), kPitch.y * static_cast<float>(place / columns)});
         ++place;
     }
 }
