@@ -1,8 +1,6 @@
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <limits>
-#include <tuple>
 
 #include "game/activities/combat/BattleArea.h"
 #include "game/activities/combat/CombatFloatingText.h"
@@ -10,6 +8,7 @@
 #include "game/activities/combat/EnemyHealthbar.h"
 #include "game/activities/enemies/Enemy.h"
 #include "game/ui/feedback/Formatter.h"
+#include "game/ui/feedback/KeepApart.h"
 #include "game/ui/feedback/PlayerHealthbar.h"
 
 namespace tarnwick {
@@ -20,28 +19,15 @@ constexpr Vec2 kOverPlayer{-100, -140};
 constexpr Vec2 kOverMonster{80, -135};
 constexpr Vec2 kOverBoss{0, -160};
 constexpr Vec2 kRise{0, -100};
-// Where beside the first place a number may start, nearest first, so that those in the air together keep apart.
-constexpr Vec2 kFan[] = {{0, 34},  {-60, 17}, {60, 17}, {0, -34},   {-60, -17}, {60, -17}, {0, 68},  {-60, 51},
-                         {60, 51}, {-120, 0}, {120, 0}, {-120, 34}, {120, 34},  {-60, 85}, {60, 85}, {0, 102}};
+// Where beside the first place a number may start, nearest first: across about half a number, down a number and a
+// little more.
+constexpr Vec2 kFanStep{60, 34};
 // About what the longest number takes, before a critical hit doubles it.
 constexpr Vec2 kNumberExtent{120, 30};
 // Over one fighter only a few numbers are read at once. A new one leaves the one before it this long to go, the one
 // before that less, and those older still go at once.
 constexpr double kTimeLeftToOlder[] = {0.6, 0.3};
 constexpr double kGone = 0.1;
-
-// How far a number at `place` would keep clear of those already rising. They all rise alike, so a number that starts
-// clear of the others stays clear.
-float Clearance(Vec2 place, Vec2 extent, const std::vector<CombatFloatingText*>& pool) {
-    float clearance = std::numeric_limits<float>::max();
-    for (const CombatFloatingText* other : pool) {
-        if (!other->InUse()) continue;
-        const Vec2 distance = place - other->Position();
-        const Vec2 room = (extent + other->Extent()) * 0.5f;
-        clearance = std::min(clearance, std::max(std::abs(distance.x) - room.x, std::abs(distance.y) - room.y));
-    }
-    return clearance;
-}
 
 // Hurries the numbers that rise over the fighter at `fighter`, the older the more.
 void MakeRoomOver(Vec2 fighter, const std::vector<CombatFloatingText*>& pool) {
@@ -81,16 +67,11 @@ void CombatManager::PlayFloatingText(Vec2 fighter, double amount, const Item* we
     const float reach = combatFloatingTextAnchor.Size().x / 2 - extent.x / 2;
     const auto [highest, lowest] = NumberHeights(extent);
     const Vec2 start{fighter.x, std::clamp(fighter.y, highest, std::max(highest, lowest))};
-    // The nearest place that is clear, or else the one that is least crowded.
-    Vec2 from = start;
-    float best = Clearance(from, extent, combatFloatingTextPool);
-    for (const Vec2 step : kFan) {
-        if (best >= 0) break;
-        const Vec2 place = start + step;
-        if (std::abs(place.x) > reach || place.y < highest || place.y > lowest) continue;
-        const float clearance = Clearance(place, extent, combatFloatingTextPool);
-        if (clearance > best) std::tie(from, best) = std::tuple(place, clearance);
+    std::vector<Airborne> inAir;
+    for (const CombatFloatingText* other : combatFloatingTextPool) {
+        if (other->InUse()) inAir.push_back({other->Position(), other->Extent()});
     }
+    const Vec2 from = KeepApart(start, extent, kFanStep, {.reach = reach, .highest = highest, .lowest = lowest}, inAir);
     (*free)->fighter = fighter;
     (*free)->PlayAnimation(" " + Formatter::FormatNumber(amount), weapon, from, from + kRise, color, crit);
 }

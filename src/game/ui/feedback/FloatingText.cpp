@@ -48,7 +48,7 @@ Vec2 FloatingText::PlaceApart(Vec2 position) const {
     const Vec2 start = position + initialOffset;
     // Within its parent's width where it fits, and else straight above or below.
     const float reach = std::max(object.Parent()->Size().x / 2 - extent.x / 2, std::abs(start.x));
-    return KeepApart(start, extent, {extent.x / 2, extent.y + kLineGap}, reach, inAir) - initialOffset;
+    return KeepApart(start, extent, {extent.x / 2, extent.y + kLineGap}, {.reach = reach}, inAir) - initialOffset;
 }
 
 void FloatingText::Update() {

@@ -25,13 +25,13 @@ float Clearance(Vec2 place, Vec2 extent, std::span<const Airborne> inAir) {
 
 }  // namespace
 
-Vec2 KeepApart(Vec2 start, Vec2 extent, Vec2 step, float reach, std::span<const Airborne> inAir) {
+Vec2 KeepApart(Vec2 start, Vec2 extent, Vec2 step, const Room& room, std::span<const Airborne> inAir) {
     Vec2 from = start;
     float best = Clearance(from, extent, inAir);
     for (const Vec2 unit : kFan) {
         if (best >= 0) break;
         const Vec2 place = start + Vec2{unit.x * step.x, unit.y * step.y};
-        if (std::abs(place.x) > reach) continue;
+        if (std::abs(place.x) > room.reach || place.y < room.highest || place.y > room.lowest) continue;
         const float clearance = Clearance(place, extent, inAir);
         if (clearance > best) std::tie(from, best) = std::tuple(place, clearance);
     }
