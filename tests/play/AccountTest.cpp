@@ -220,6 +220,29 @@ TEST_F(Account, GuessingAPasswordIsHeldBackAndToldForHowLong) {
     EXPECT_TRUE(IsPlaying());
 }
 
+// Whoever guessed at the device's address holds back the player's own stored login for a moment, but does not log the
+// player out.
+TEST_F(Account, AStoredLoginThatIsHeldBackIsKeptAndTriedAgain) {
+    StartAsRowan();
+    LogOut();
+    for (int guess = 0; guess < 5; ++guess) {
+        LogIn("Rowan", "not the password");
+        Dismiss("Incorrect username or password. Please try again.");
+    }
+    Wait(3);
+    LogIn("Rowan", kPassword);
+    ASSERT_TRUE(IsPlaying());
+
+    Restart();
+    EXPECT_TRUE(ShowsPart("Too many failed logins. Try again in"));
+    EXPECT_FALSE(CanTap("#loginButton"));
+    Wait(3);
+    Tap("Retry");
+    Settle();
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_EQ(Live().username, "Rowan");
+}
+
 TEST_F(Account, ARefusedGuestIsShownTheLoginScreenAndWhy) {
     Give("Gold", 77);
     Start();

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <filesystem>
+#include <thread>
+#include <vector>
 
 #include "backend/GuildDocument.h"
 #include "backend/TitleData.h"
@@ -193,6 +196,23 @@ TEST_P(Accounts, GuessingAPasswordIsHeldBackWithoutShuttingOthersOut) {
     for (int guess = 0; guess < 5; ++guess) {
         EXPECT_EQ(LogInFrom(service, "198.51.100.3", {"ann", "a wrong guess"}), "InvalidUsernameOrPassword");
     }
+    // The stranger holds back the name, but not its owner where the owner has logged in before.
+    EXPECT_EQ(LogInFrom(service, "198.51.100.5", {"ann", "ann's secret"}), "TooManyAttempts");
+    EXPECT_EQ(LogInFrom(service, "198.51.100.4", {"ann", "ann's secret"}), "success");
+}
+
+// Guesses sent all at once are held back as surely as guesses one after another.
+TEST_P(Accounts, ABurstOfGuessesGetsNoMoreChecksThanGuessesInTurn) {
+    LogIn(Connect(), kHero);
+    std::vector<std::string> answers(20);
+    {
+        std::vector<std::jthread> guessers;
+        for (std::string& answer : answers) {
+            guessers.emplace_back([&] { answer = LogInFrom(service, "198.51.100.6", {"hero", "a wrong guess"}); });
+        }
+    }
+    EXPECT_EQ(std::ranges::count(answers, "InvalidUsernameOrPassword"), 5);
+    EXPECT_EQ(std::ranges::count(answers, "TooManyAttempts"), 15);
 }
 
 TEST_P(Accounts, RecoveryMailsToOneAccountComeAtAGrowingInterval) {

@@ -98,27 +98,36 @@ LoginResult Serve(const Visit& visit, const RegisterPlayFabUserRequest& request)
     });
 }
 
-// Whoever keeps guessing is held back, both at the name guessed for and at the address guessed from. A guest's login
-// by its device's id is never held back, and neither is another name.
+// Whoever keeps guessing is held back, both at the name guessed for and at the address guessed from; the owner of a
+// name, though, is not held back by a stranger's guesses at it from an address that the owner has logged in from. A
+// guest's login by its device's id is never held back, and neither is another name. Each try is counted before the
+// password is checked, and given back when it was no failure.
 LoginResult Serve(const Visit& visit, const LoginWithPlayFabRequest& request) {
     Throttle& throttle = visit.throttles.passwords;
     const std::string name = "name " + ToLower(request.Username);
     const std::string from = "from " + visit.client;
-    throttle.RequireFree({name, from}, visit.now, "failed logins");
+    const bool owner = visit.throttles.owners.Knows(name, from);
+    if (owner) {
+        throttle.Take({from}, visit.now, "failed logins");
+    } else {
+        throttle.Take({name, from}, visit.now, "failed logins");
+    }
 
     Database& db = visit.db;
     const auto checked = db.Transact([&] { return FindCredentials(db, request.Username); });
-    if (!checked) throttle.Count({from}, visit.now);
+    // A name that nobody has is no one's to hold back.
+    if (!checked && !owner) throttle.Refund({name});
     Require(checked.has_value(), ErrorCode::AccountNotFound, "There is no account with that username.");
     const bool matches = PasswordMatches(request.Password, std::get<std::string>(*checked));
-    if (!matches) throttle.Count({name, from}, visit.now);
     const LoginResult login = db.Transact([&] {
         // The password may have been replaced while it was being checked.
         Require(matches && FindCredentials(db, request.Username) == checked, ErrorCode::InvalidUsernameOrPassword,
                 "The username or the password is wrong.");
         return OpenSession(db, AccountByNumber(db, std::get<int64_t>(*checked)), visit.now);
     });
+    throttle.Refund({from});
     throttle.Forget(name);
+    visit.throttles.owners.Remember(name, from);
     return login;
 }
 

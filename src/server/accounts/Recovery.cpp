@@ -104,14 +104,19 @@ EmptyResult Serve(const Visit& visit, const SendAccountRecoveryEmailRequest& req
             "SELECT number, username, email FROM accounts WHERE email = ?", request.Email);
         Require(row.has_value(), ErrorCode::AccountNotFound, "No account has that e-mail address.");
         // One address is not to be flooded: the account's mails are counted, whoever asks for them.
-        throttle.RequireFree({std::to_string(std::get<int64_t>(*row))}, visit.now, "recovery mails");
+        throttle.Take({std::to_string(std::get<int64_t>(*row))}, visit.now, "recovery mails");
         visit.db.Run("REPLACE INTO recoveries VALUES (?, ?, ?)", std::get<int64_t>(*row), Digest(token),
                      visit.now.AddSeconds(kLinkLifetime));
         return *row;
     });
-    Post(visit, fmt::format(kMail, visit.options.mailSender, email, username, visit.options.publicUrl(), kRecoveryPath,
-                            token));
-    throttle.Count({std::to_string(account)}, visit.now);
+    // A mail that could not go out is not counted.
+    try {
+        Post(visit, fmt::format(kMail, visit.options.mailSender, email, username, visit.options.publicUrl(),
+                                kRecoveryPath, token));
+    } catch (...) {
+        throttle.Refund({std::to_string(account)});
+        throw;
+    }
     return {};
 }
 

@@ -33,7 +33,9 @@ std::string WaitText(double seconds) {
 
 }  // namespace
 
-Throttles MakeThrottles() { return {Throttle(kPasswordRule), Throttle(kRecoveryMailRule)}; }
+Throttles MakeThrottles() {
+    return {.passwords = Throttle(kPasswordRule), .owners = {}, .recoveryMails = Throttle(kRecoveryMailRule)};
+}
 
 double Throttle::WaitFor(const Record& record, DateTime now) const {
     if (record.times < rule.freeTimes) return 0;
@@ -41,24 +43,28 @@ double Throttle::WaitFor(const Record& record, DateTime now) const {
     return std::max(record.last.AddSeconds(wait) - now, 0.0);
 }
 
-void Throttle::RequireFree(std::initializer_list<std::string_view> keys, DateTime now, std::string_view what) {
-    const std::lock_guard lock(mutex);
-    double wait = 0;
-    for (const std::string_view key : keys) {
-        if (const auto record = records.find(std::string(key)); record != records.end())
-            wait = std::max(wait, WaitFor(record->second, now));
-    }
-    Require(wait == 0, ErrorCode::TooManyAttempts, fmt::format("Too many {}. Try again in {}.", what, WaitText(wait)));
-}
-
-void Throttle::Count(std::initializer_list<std::string_view> keys, DateTime now) {
+void Throttle::Take(std::initializer_list<std::string_view> keys, DateTime now, std::string_view what) {
     const std::lock_guard lock(mutex);
     ForgetOldKeys(now);
+    double wait = 0;
     for (const std::string_view key : keys) {
         Record& record = records[std::string(key)];
         if (now - record.last > rule.forgetAfter) record.times = 0;
+        wait = std::max(wait, WaitFor(record, now));
+    }
+    Require(wait == 0, ErrorCode::TooManyAttempts, fmt::format("Too many {}. Try again in {}.", what, WaitText(wait)));
+    for (const std::string_view key : keys) {
+        Record& record = records[std::string(key)];
         ++record.times;
         record.last = now;
+    }
+}
+
+void Throttle::Refund(std::initializer_list<std::string_view> keys) {
+    const std::lock_guard lock(mutex);
+    for (const std::string_view key : keys) {
+        if (const auto record = records.find(std::string(key)); record != records.end())
+            record->second.times = std::max(record->second.times - 1, 0);
     }
 }
 
@@ -72,6 +78,20 @@ void Throttle::ForgetOldKeys(DateTime now) {
     if (now - swept < rule.forgetAfter) return;
     swept = now;
     std::erase_if(records, [&](const auto& entry) { return now - entry.second.last > rule.forgetAfter; });
+}
+
+std::string KnownAddresses::Key(std::string_view name, std::string_view address) {
+    return fmt::format("{}\n{}", name, address);
+}
+
+bool KnownAddresses::Knows(std::string_view name, std::string_view address) {
+    const std::lock_guard lock(mutex);
+    return pairs.contains(Key(name, address));
+}
+
+void KnownAddresses::Remember(std::string_view name, std::string_view address) {
+    const std::lock_guard lock(mutex);
+    pairs.insert(Key(name, address));
 }
 
 }  // namespace tarnwick::server

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/DateTime.h"
 
@@ -24,10 +25,12 @@ class Throttle {
 public:
     explicit Throttle(ThrottleRule rule) : rule(rule) {}
 
-    // Refuses with TooManyAttempts while any of the keys has to wait. `what` ends the message's first sentence: "failed
-    // logins".
-    void RequireFree(std::initializer_list<std::string_view> keys, DateTime now, std::string_view what);
-    void Count(std::initializer_list<std::string_view> keys, DateTime now);
+    // Refuses with TooManyAttempts while any of the keys has to wait, and otherwise counts one more time for each, in
+    // one step, so that a burst of requests at once is held back as surely as one after another. `what` ends the
+    // message's first sentence: "failed logins".
+    void Take(std::initializer_list<std::string_view> keys, DateTime now, std::string_view what);
+    // Gives back a time taken for an attempt that did not count after all.
+    void Refund(std::initializer_list<std::string_view> keys);
     void Forget(std::string_view key);
 
 private:
@@ -46,10 +49,25 @@ private:
     DateTime swept;
 };
 
+// The addresses that each name has logged in from, in memory. A stranger's guesses at a name hold its owner back only
+// where the owner has not played before.
+class KnownAddresses {
+public:
+    bool Knows(std::string_view name, std::string_view address);
+    void Remember(std::string_view name, std::string_view address);
+
+private:
+    static std::string Key(std::string_view name, std::string_view address);
+
+    std::mutex mutex;
+    std::unordered_set<std::string> pairs;
+};
+
 // The throttles of one service.
 struct Throttles {
     // Failed password checks, by user name and by the address they came from.
     Throttle passwords;
+    KnownAddresses owners;
     // Recovery mails, by account.
     Throttle recoveryMails;
 };

@@ -103,7 +103,10 @@ void LoginManager::OnGoogleSignIn(bool accepted) {
 
 void LoginManager::OnLoginRefused(Status kind, const backend::Error& error) {
     loggingIn = false;
-    if (kind == Status::GOOGLE) return Errors::OnStartupError(error);
+    // A stored login that is held back for a while, as when somebody else has been guessing the password, is right and
+    // will be let in: it is kept, to be tried again.
+    const bool heldBack = error.code == backend::ErrorCode::TooManyAttempts && AppSettings::GetLoggedInStatus() == kind;
+    if (kind == Status::GOOGLE || heldBack) return Errors::OnStartupError(error);
     ForgetLoginKind();
     Errors::OnSharedError(error);
 }
