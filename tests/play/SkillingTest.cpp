@@ -434,6 +434,27 @@ TEST_F(MainScreen, TheSideBarLeavesTheGroundOfTheBackdropInView) {
     }
 }
 
+// A late player's pane has the workers card above its nodes and still shows three of them whole at the shortest height.
+TEST_F(MainScreen, ThreeWholeNodesShowUnderTheWorkersAtTheShortestHeight) {
+    options.host.pixels = {400, 640};
+    StartWithDocument(ReadFile(AssetPath("fixtures/late-game.json")).value());
+    Wait(6);
+    if (Shows("Okay")) Tap("Okay");
+    Object& pane = *MainWindow::instance->object.Parent()->Find("woodcuttingPane");
+    ASSERT_TRUE(pane.Find("workersButton")->IsActive());
+    const Object& nodes = *pane.Find("resourceObjectSpawnArea");
+    const Rect list = nodes.Parent()->ScreenRect();
+    int whole = 0;
+    // The first nodes that take room, a hidden one (a shard's, between its uses) taking none.
+    for (const Object* node : nodes.Children()) {
+        const Rect place = node->ScreenRect();
+        if (!node->IsActive() || place.Empty()) continue;
+        if (place.y < list.y || place.Bottom() > list.Bottom()) break;
+        ++whole;
+    }
+    EXPECT_GE(whole, 3);
+}
+
 TEST_F(MainScreen, TheExperienceBarAimsAtTheBestLevelOrTheNextByTheSetting) {
     const double experience = Formulas::GetXpRequiredForSkillLevel(40);
     record.woodcuttingXp = experience;

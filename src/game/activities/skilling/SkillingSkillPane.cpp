@@ -69,8 +69,9 @@ void SkillingSkillPane::UpdateView() {
 
     toolText.SetText(FormatNumber(level));
     const auto next = SkillingManager::GetNextWorkerUnlockLevel(level);
-    descriptionText.SetText("Workers\n\nSkill: " + FormatNumber(SkillingManager::GetWorkersFromToolLevel(level)) +
-                            "\n" + (next ? "Next: " + FormatNumber(*next) : ""));
+    descriptionText.SetText("Skill: " + FormatNumber(SkillingManager::GetWorkersFromToolLevel(level)));
+    nextWorkersText.SetActive(next.has_value());
+    if (next) nextWorkersText.SetText("Next: " + FormatNumber(*next));
 }
 
 void SkillingSkillPane::UpdateWorkers() {

@@ -31,6 +31,8 @@ private:
     Button& workerDetailsSection = Widget<Button>("workersButton");
     Object& workerDetailsSectionLocked = Widget<Object>("workerDetailsSectionLocked");
     Text& descriptionText = Widget<Text>("descriptionText");
+    // The tool level that earns this skill's next workers, while there is one.
+    Text& nextWorkersText = Widget<Text>("nextWorkersText");
     Text& workersText = Widget<Text>("workersText");
 
     Changed<double> shownToolLevel;

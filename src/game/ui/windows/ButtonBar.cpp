@@ -27,7 +27,7 @@ namespace tarnwick {
 namespace {
 
 // From one button to the next.
-constexpr Vec2 kPitch{55, 53};
+constexpr Vec2 kPitch{55, 50};
 constexpr double kReviewTotalLevel = 200;
 
 struct CapeTier {
