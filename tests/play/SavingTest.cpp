@@ -368,6 +368,9 @@ TEST_F(AwayInTheIntroduction, PaysForTheTimeThatReallyPassed) {
     EXPECT_GT(perMinute, 0);
     EXPECT_LE(perMinute, 10);
     EXPECT_LE(LogsAfterAway(1), 1);
+    // Minutes played before going away were paid in play, not again for the time away.
+    Wait(5 * kMinute);
+    EXPECT_LE(LogsAfterAway(1), 1);
     // Hours count up to the cap, as for any player.
     const double capped = LogsAfterAway(6 * kHour);
     EXPECT_GT(capped, 100 * perMinute);
