@@ -313,6 +313,7 @@ TEST_F(Account, ARefusalAtStartUpShowsItsOwnMessageAndARetryOnlyWhereOneCanHelp)
     } cases[] = {
         {AccountBanned, kBanned, false},
         {InvalidParams, "Invalid input. Please try again. (the details)", false},
+        {AccountNotFound, "Could not find account with the given user ID. Please try again.", true},
         {InternalServerError, "Error: InternalServerError\nIf the problem persists please contact support.", true},
         {APIClientRequestRateLimitExceeded, "Connection lost.", true},
     };

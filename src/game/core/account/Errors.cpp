@@ -49,11 +49,11 @@ std::string MessageFor(const backend::Error& error) {
     }
 }
 
-// Asking again cannot change a refusal of the account, or of what was typed.
+// Asking again cannot change a refusal of the account, or of what was typed. An account that has gone since the login
+// can: the login that a retry starts with finds it gone, and leads on to the login screen.
 bool RetryCanHelp(backend::ErrorCode code) {
     switch (code) {
         case InvalidParams:
-        case AccountNotFound:
         case AccountBanned:
         case InvalidUsernameOrPassword:
         case InvalidEmailAddress:
