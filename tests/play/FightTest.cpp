@@ -77,9 +77,7 @@ using LateFight = Scenario;
 // health bars, at either height.
 TEST_F(LateFight, KeepsAFewNumbersInTheAirAndNoneOverTheHealthBars) {
     options.host.pixels = {400, 640};
-    StartWithDocument(ReadFile(AssetPath("fixtures/late-game.json")).value());
-    Wait(6);
-    if (Shows("Okay")) Tap("Okay");
+    StartLateGame();
     Tap("#previousSkillButton");
     Tap("Bosses");
     Tap("#Elementals/startButton");

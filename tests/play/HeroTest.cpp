@@ -177,9 +177,7 @@ using HeroScreen = Scenario;
 // height and at a tall one.
 TEST_F(HeroScreen, GearTilesAndTheirBadgesKeepApartAtEveryHeight) {
     options.host.pixels = {400, 640};
-    StartWithDocument(ReadFile(AssetPath("fixtures/late-game.json")).value());
-    Wait(6);
-    if (Shows("Okay")) Tap("Okay");
+    StartLateGame();
     Tap("#heroTab");
     Object& pane = EquipmentMenu::instance->object;
     int badges = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Files.h"
 #include "base/Json.h"
 #include "base/Strings.h"
 #include "game/core/content/Formulas.h"
@@ -44,6 +45,12 @@ void Scenario::StartWithDocument(const std::string& document) {
     Phone().Close();
     Phone().InstallSave(document);
     Launch();
+}
+
+void Scenario::StartLateGame() {
+    StartWithDocument(ReadFile(AssetPath("fixtures/late-game.json")).value());
+    Wait(6);
+    if (Shows("Okay")) Tap("Okay");
 }
 
 void Scenario::Restart(double seconds) {

@@ -41,6 +41,8 @@ protected:
     void Start();
     // As a guest whose save is this text.
     void StartWithDocument(const std::string& document);
+    // As the late-game player of the fixtures, with the report of the time away closed.
+    void StartLateGame();
     // With whatever the device and the backend hold: a fresh installation, unless the scenario has seen to more.
     void Launch() { Restart(); }
     void Restart(double seconds = 0);

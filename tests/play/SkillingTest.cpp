@@ -413,9 +413,7 @@ TEST_F(MainScreen, PickingASkillInTheMenuClosesTheMenuOverItsPane) {
 // The side bar's buttons keep to the top of the skill's backdrop, whose ground stays in view at either height.
 TEST_F(MainScreen, TheSideBarLeavesTheGroundOfTheBackdropInView) {
     options.host.pixels = {400, 640};
-    StartWithDocument(ReadFile(AssetPath("fixtures/late-game.json")).value());
-    Wait(6);
-    if (Shows("Okay")) Tap("Okay");
+    StartLateGame();
     Object& playArea = *MainWindow::instance->object.Parent();
     for (const float height : {640.f, 900.f}) {
         SCOPED_TRACE(height);
@@ -437,9 +435,7 @@ TEST_F(MainScreen, TheSideBarLeavesTheGroundOfTheBackdropInView) {
 // A late player's pane has the workers card above its nodes and still shows three of them whole at the shortest height.
 TEST_F(MainScreen, ThreeWholeNodesShowUnderTheWorkersAtTheShortestHeight) {
     options.host.pixels = {400, 640};
-    StartWithDocument(ReadFile(AssetPath("fixtures/late-game.json")).value());
-    Wait(6);
-    if (Shows("Okay")) Tap("Okay");
+    StartLateGame();
     Object& pane = *MainWindow::instance->object.Parent()->Find("woodcuttingPane");
     ASSERT_TRUE(pane.Find("workersButton")->IsActive());
     const Object& nodes = *pane.Find("resourceObjectSpawnArea");
