@@ -23,9 +23,7 @@ double SaveInterval() { return std::max(1, CloudVariablesManager::instance->clou
 REGISTER_COMPONENT(SaveManager);
 
 void SaveManager::InitiateDataSave(bool forceSave, bool quit) {
-    // While a record is loaded, and from a pause until the return has settled the time away, the live record does not
-    // stand for now.
-    if (loading || away) return;
+    if (!StandsForNow()) return;
 
     Player& player = PlayerManager::instance->player;
     const DateTime now = GameManager::instance->GetUtcNow();
@@ -39,9 +37,7 @@ void SaveManager::InitiateDataSave(bool forceSave, bool quit) {
     if (forceSave || now - lastSave >= SaveInterval()) SaveUser(quit);
 }
 
-bool SaveManager::CanUpload() const {
-    return !loading && !away && PlayerManager::instance->player.introductionFinished;
-}
+bool SaveManager::CanUpload() const { return StandsForNow() && PlayerManager::instance->player.introductionFinished; }
 
 void SaveManager::SaveAndQuit() {
     if (!CanUpload()) return Application::Quit();

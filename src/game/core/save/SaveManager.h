@@ -72,6 +72,10 @@ private:
     void GetInventory();
     void ConsumeCurrencies(std::map<std::string, int> balances);
 
+    // Whether the live record stands for now: not while a record is loaded, nor from a pause until the return has
+    // settled the time away.
+    bool StandsForNow() const { return !loading && !away; }
+
     bool loading = true;
     // Once the player has said no, the backup is not offered again before the game starts anew.
     bool restoreRefused = false;
