@@ -288,6 +288,14 @@ protected:
         if (Shows("Enter Anyway")) Taps({"Enter Anyway"});
         Wait(1.5);
     }
+    // Founds a guild that takes no one unasked, opens its boss, and lets Ann in.
+    User FoundWithAnn() {
+        StartAsFounder();
+        Taps({"Edit Details", "Application Only", "Confirm", "Boss"});
+        const User ann = Neighbour("Ann");
+        Join(ann, GuildId(), "Ann");
+        return ann;
+    }
     void Slay(const User& member, int level) {
         Call(member, {.GuildId = GuildId(), .SetBossLock = RawJson{ToJson(TimeText())}});
         Call(member, {.GuildId = GuildId(),
@@ -300,10 +308,7 @@ protected:
 // The fight runs on the game's time, which stands still while the game is away, and the backend's lock lapses on its
 // own: what the fight did counts unless somebody else has fought the boss meanwhile.
 TEST_F(GuildBoss, AFightPausedPastItsLockCountsUnlessAnotherHasFoughtSince) {
-    StartAsFounder();
-    Taps({"Edit Details", "Application Only", "Confirm", "Boss"});
-    const User ann = Neighbour("Ann");
-    Join(ann, GuildId(), "Ann");
+    const User ann = FoundWithAnn();
     const auto fight = [&](const std::function<void()>& meanwhile) {
         Enter();
         for (int hit = 0; hit < 10; ++hit) Hit(1000, Styles::None);
@@ -333,10 +338,7 @@ TEST_F(GuildBoss, AFightPausedPastItsLockCountsUnlessAnotherHasFoughtSince) {
 
 // A lock whose fight never begins is given back at once rather than keeping the others waiting.
 TEST_F(GuildBoss, ALockThatNoFightComesOfIsGivenBack) {
-    StartAsFounder();
-    Taps({"Edit Details", "Application Only", "Confirm", "Boss"});
-    const User ann = Neighbour("Ann");
-    Join(ann, GuildId(), "Ann");
+    const User ann = FoundWithAnn();
     const auto annGetsLock = [&] {
         const std::string sent = TimeText();
         const auto reply = ann.Ask(server::Function(
@@ -412,10 +414,7 @@ TEST_F(GuildBoss, ItsDefenceFollowsTheHerosStyleAndItKeepsItsWounds) {
 }
 
 TEST_F(GuildBoss, AFightNeedsTheBossThatTheCardShows) {
-    StartAsFounder();
-    Taps({"Edit Details", "Application Only", "Confirm", "Boss"});
-    const User ann = Neighbour("Ann");
-    Join(ann, GuildId(), "Ann");
+    const User ann = FoundWithAnn();
     for (const int level : {1, 2, 3}) Slay(ann, level);
     EXPECT_FALSE(CanTap("50%"));
     Enter();
@@ -438,10 +437,7 @@ TEST_F(GuildBoss, AFightNeedsTheBossThatTheCardShows) {
 
 // What a fight took from last week's boss is not taken from the boss of a week that began during the fight.
 TEST_F(GuildBoss, AFightAcrossTheWeeksTurnLeavesTheNewBossWhole) {
-    StartAsFounder();
-    Taps({"Edit Details", "Application Only", "Confirm", "Boss"});
-    const User ann = Neighbour("Ann");
-    Join(ann, GuildId(), "Ann");
+    const User ann = FoundWithAnn();
     Slay(ann, 1);
     const DateTime now = GameManager::instance->GetUtcNow();
     Away(now.StartOfWeek().AddDays(7) - now - 30);
