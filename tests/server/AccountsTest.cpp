@@ -152,6 +152,17 @@ TEST_P(Accounts, ARecoveryLinkWorksOnceAndForAnHour) {
     EXPECT_EQ(hero.Try(LoginWithPlayFabRequest{"hero", "a new secret of some length"}), "success");
 }
 
+TEST_P(Accounts, ARecoveryMailThatCouldNotGoOutKeepsTheLinkBeforeIt) {
+    LogIn(Connect(), kHero);
+    const std::string token = RecoveryToken();
+    ServiceOptions failing = Options();
+    failing.sendmailCommand = "exit 1";
+    Service mailless(databasePath, failing);
+    EXPECT_EQ(Refused(User{std::make_shared<Client>(mailless.Connect())}, SendAccountRecoveryEmailRequest{kHero.Email}),
+              "InternalServerError");
+    EXPECT_EQ(service.SubmitRecoveryForm(token, "a new secret of some length").status, 200);
+}
+
 // A guess from anywhere, as the HTTP server hands it on with the address that it came from.
 std::string LogInFrom(Service& service, const std::string& address, const LoginWithPlayFabRequest& request) {
     const WireReply reply = service.Handle({LoginWithPlayFabRequest::kPath, "", ToJson(request)}, address);
