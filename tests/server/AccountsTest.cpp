@@ -223,6 +223,21 @@ TEST_P(Accounts, GuessingAPasswordIsHeldBackWithoutShuttingOthersOut) {
     EXPECT_EQ(LogInFrom(service, "198.51.100.4", {"ann", "ann's secret"}), "success");
 }
 
+// Each wait is pinned: a guess a moment early is refused, and one on time is checked and adds to the wait.
+TEST_P(Accounts, ThePasswordWaitDoublesUpToAMinute) {
+    LogIn(Connect(), kHero);
+    const LoginWithPlayFabRequest wrong{"hero", "a wrong guess"};
+    for (int guess = 0; guess < 5; ++guess)
+        EXPECT_EQ(LogInFrom(service, "198.51.100.7", wrong), "InvalidUsernameOrPassword");
+    for (const double wait : {2, 4, 8, 16, 32, 60, 60}) {
+        SCOPED_TRACE(wait);
+        Advance(wait - 0.001);
+        EXPECT_EQ(LogInFrom(service, "198.51.100.7", wrong), "TooManyAttempts");
+        Advance(0.001);
+        EXPECT_EQ(LogInFrom(service, "198.51.100.7", wrong), "InvalidUsernameOrPassword");
+    }
+}
+
 TEST_P(Accounts, TheOwnerIsNotHeldBackWhereTheAccountWasRegistered) {
     RegisterFrom(service, "198.51.100.8", kHero);
     for (int guess = 0; guess < 5; ++guess) {
@@ -254,13 +269,15 @@ TEST_P(Accounts, RecoveryMailsToOneAccountComeAtAGrowingInterval) {
     EXPECT_EQ(ask("hero@example.org"), "success, and the database changed");
     EXPECT_EQ(ask("HERO@example.org"), "TooManyAttempts");
     EXPECT_EQ(ask("ann@example.org"), "success, and the database changed");
-    Advance(10 * 60);
-    EXPECT_EQ(ask("hero@example.org"), "success, and the database changed");
-    Advance(10 * 60);
-    EXPECT_EQ(ask("hero@example.org"), "TooManyAttempts");
-    Advance(10 * 60);
-    EXPECT_EQ(ask("hero@example.org"), "success, and the database changed");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path() + "/outbox"), {
+    // A mail a moment early is refused, and one on time goes out and adds to the wait.
+    for (const double minutes : {10, 20, 40, 60, 60}) {
+        SCOPED_TRACE(minutes);
+        Advance(minutes * 60 - 0.001);
+        EXPECT_EQ(ask("hero@example.org"), "TooManyAttempts");
+        Advance(0.001);
+        EXPECT_EQ(ask("hero@example.org"), "success, and the database changed");
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path() + "/outbox"), {}), 8);
 }
 
 }  // namespace
