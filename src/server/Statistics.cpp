@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "server/accounts/Accounts.h"
-#include "server/guilds/Membership.h"
+#include "server/guilds/Guild.h"
 
 namespace tarnwick::server {
 namespace {
@@ -14,18 +14,25 @@ constexpr int kStatisticsPerAccount = 100;
 // An account and its value.
 using Score = std::tuple<int64_t, int>;
 
+// The entry that an upload writes, and the value that it stores there.
+struct Entry {
+    Account owner;
+    int value = 0;
+};
+
 // A guild has one entry on its leaderboard, its Admin's, so that the guild is listed once. A player who is not an
-// Admin has none: one who has just handed the guild over may still think otherwise.
-Account OwnerOfEntry(const Call& call, const StatisticUpdate& update) {
+// Admin has none: one who has just handed the guild over may still think otherwise. Its value is the level that the
+// guild's boss stands at, whatever the member's game says.
+Entry EntryOf(const Call& call, const StatisticUpdate& update) {
     if (update.StatisticName != kGuildBossLevelStatistic) {
         RequireRight(update.PlayFabId == call.caller.masterId, "That entry is another player's.");
-        return call.caller;
+        return {call.caller, update.Value};
     }
     const auto seat = FindSeat(call.db, call.caller.number);
     RequireRight(seat.has_value(), "Only a guild's members rank it.");
     const Account admin = AdminOf(call.db, seat->guild);
     RequireRight(update.PlayFabId == admin.masterId, "A guild is ranked on its Admin's entry.");
-    return admin;
+    return {admin, Guild(call.db, seat->guild).BossLevel()};
 }
 
 void RequireCount(int count) {
@@ -81,14 +88,14 @@ void UpdateStatistic(const Call& call, const StatisticUpdate& update) {
         RequireRight(update.PlayFabId == call.caller.masterId, "Only the Admin takes a guild off the leaderboard.");
         return ForgetGuildEntry(call.db, call.caller);
     }
-    const Account owner = OwnerOfEntry(call, update);
+    const auto [owner, value] = EntryOf(call, update);
     const auto stored = FindScore(call.db, owner, update.StatisticName);
     // Most uploads repeat the last one, and these cost no write to the disk.
-    if (stored == update.Value) return;
+    if (stored == value) return;
     RequireValid(stored || call.db.Get<int>("SELECT count(*) FROM scores WHERE account = ?", owner.number) <
                                kStatisticsPerAccount,
                  "The account has too many statistics.");
-    call.db.Run("REPLACE INTO scores VALUES (?, ?, ?)", owner.number, update.StatisticName, update.Value);
+    call.db.Run("REPLACE INTO scores VALUES (?, ?, ?)", owner.number, update.StatisticName, value);
 }
 
 GetLeaderboardResult Serve(const Call& call, const GetLeaderboardRequest& request) {

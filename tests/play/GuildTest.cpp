@@ -296,13 +296,6 @@ protected:
         Join(ann, GuildId(), "Ann");
         return ann;
     }
-    void Slay(const User& member, int level) {
-        Call(member, {.GuildId = GuildId(), .SetBossLock = RawJson{ToJson(TimeText())}});
-        Call(member, {.GuildId = GuildId(),
-                      .CheckBossLevel = level,
-                      .RemoveBossHp = level * backend::kGuildBossHpPerLevel,
-                      .SetBossLock = RawJson{backend::kReleaseBossLock}});
-    }
 };
 
 // The fight runs on the game's time, which stands still while the game is away, and the backend's lock lapses on its
@@ -415,7 +408,7 @@ TEST_F(GuildBoss, ItsDefenceFollowsTheHerosStyleAndItKeepsItsWounds) {
 
 TEST_F(GuildBoss, AFightNeedsTheBossThatTheCardShows) {
     const User ann = FoundWithAnn();
-    for (const int level : {1, 2, 3}) Slay(ann, level);
+    for (const int level : {1, 2, 3}) SlayGuildBoss(ann, GuildId(), level);
     EXPECT_FALSE(CanTap("50%"));
     Enter();
     Dismiss("Boss no longer available.");
@@ -438,7 +431,7 @@ TEST_F(GuildBoss, AFightNeedsTheBossThatTheCardShows) {
 // What a fight took from last week's boss is not taken from the boss of a week that began during the fight.
 TEST_F(GuildBoss, AFightAcrossTheWeeksTurnLeavesTheNewBossWhole) {
     const User ann = FoundWithAnn();
-    Slay(ann, 1);
+    SlayGuildBoss(ann, GuildId(), 1);
     const DateTime now = GameManager::instance->GetUtcNow();
     Away(now.StartOfWeek().AddDays(7) - now - 30);
     GuildManager::instance->GetGuild();

@@ -86,7 +86,8 @@ TEST_F(Leaderboards, ThePlayerHasARowOnceRankedAndCanInspectTheOthers) {
 TEST_F(Leaderboards, GuildsAreNamedAlsoToAnAdminAndLateRepliesAreDropped) {
     StartAsFounder();
     const User ann = Neighbour("Ann");
-    Found(ann, "Egrets");
+    const std::string egrets = Found(ann, "Egrets");
+    for (int level = 1; level < 7; ++level) SlayGuildBoss(ann, egrets, level);
     Score(ann, backend::kGuildBossLevelStatistic, 7);
     Wait(kBatchTime);
     Taps({"#heroTab", "Leaderboards", "#primaryDropdown", "Guilds"});

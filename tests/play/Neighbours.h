@@ -55,6 +55,14 @@ protected:
                     .AddGuildMember = ToJson(backend::GuildMemberIds{user.id, user.titleId}),
                     .AddGuildChatMessage = ToJson(backend::JoinLine(name, TimeText()))});
     }
+    // The member takes the boss's lock and beats the boss at that level.
+    void SlayGuildBoss(const User& member, const std::string& guildId, int level) {
+        Call(member, {.GuildId = guildId, .SetBossLock = RawJson{ToJson(TimeText())}});
+        Call(member, {.GuildId = guildId,
+                      .CheckBossLevel = level,
+                      .RemoveBossHp = level * backend::kGuildBossHpPerLevel,
+                      .SetBossLock = RawJson{backend::kReleaseBossLock}});
+    }
 
     // Each tap is followed by the replies that it brings.
     void Taps(std::initializer_list<const char*> targets) {

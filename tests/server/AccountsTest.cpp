@@ -152,15 +152,37 @@ TEST_P(Accounts, ARecoveryLinkWorksOnceAndForAnHour) {
     EXPECT_EQ(hero.Try(LoginWithPlayFabRequest{"hero", "a new secret of some length"}), "success");
 }
 
-// A guess from anywhere, as the HTTP server hands it on with the address that it came from.
+TEST_P(Accounts, ARecoveryMailThatCouldNotGoOutKeepsTheLinkBeforeIt) {
+    LogIn(Connect(), kHero);
+    const std::string token = RecoveryToken();
+    ServiceOptions failing = Options();
+    failing.sendmailCommand = "exit 1";
+    Service mailless(databasePath, failing);
+    EXPECT_EQ(Refused(User{std::make_shared<Client>(mailless.Connect())}, SendAccountRecoveryEmailRequest{kHero.Email}),
+              "InternalServerError");
+    EXPECT_EQ(service.SubmitRecoveryForm(token, "a new secret of some length").status, 200);
+}
+
+// A request from anywhere, as the HTTP server hands it on with the address that it came from.
+template <class Request>
+WireReply AskFrom(Service& service, const std::string& address, const Request& request) {
+    return service.Handle({Request::kPath, "", ToJson(request)}, address);
+}
+
 std::string LogInFrom(Service& service, const std::string& address, const LoginWithPlayFabRequest& request) {
-    const WireReply reply = service.Handle({LoginWithPlayFabRequest::kPath, "", ToJson(request)}, address);
+    const WireReply reply = AskFrom(service, address, request);
     return reply.status == kStatusOk ? "success" : ReadError(reply).name;
 }
 
+// The new account's id.
+std::string RegisterFrom(Service& service, const std::string& address, const RegisterPlayFabUserRequest& request) {
+    return FromJson<SuccessEnvelope<LoginResult>>(AskFrom(service, address, request).body).data.value().PlayFabId;
+}
+
 TEST_P(Accounts, GuessingAPasswordIsHeldBackWithoutShuttingOthersOut) {
-    const User hero = LogIn(Connect(), kHero);
-    LogIn(Connect(), RegisterPlayFabUserRequest{"ann@example.org", "Ann", "Ann", "ann's secret"});
+    // Made elsewhere, so that the guesses below come from an address that neither owner has played from.
+    const std::string heroId = RegisterFrom(service, "198.51.100.20", kHero);
+    RegisterFrom(service, "198.51.100.20", {"ann@example.org", "Ann", "Ann", "ann's secret"});
     const LoginWithPlayFabRequest wrong{"hero", "a wrong guess"};
     const LoginWithPlayFabRequest right{"hero", "long secret"};
     for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(Refused(Stranger(), wrong), "InvalidUsernameOrPassword");
@@ -177,7 +199,7 @@ TEST_P(Accounts, GuessingAPasswordIsHeldBackWithoutShuttingOthersOut) {
     Advance(3.5);
     EXPECT_EQ(LogInFrom(service, "198.51.100.1", right), "TooManyAttempts");
     Advance(0.5);
-    EXPECT_EQ(LogIn(Connect(), right).id, hero.id);
+    EXPECT_EQ(LogIn(Connect(), right).id, heroId);
     // The owner's login leaves the name free.
     for (int guess = 0; guess < 5; ++guess) {
         EXPECT_EQ(LogInFrom(service, "198.51.100.2", wrong), "InvalidUsernameOrPassword");
@@ -199,6 +221,30 @@ TEST_P(Accounts, GuessingAPasswordIsHeldBackWithoutShuttingOthersOut) {
     // The stranger holds back the name, but not its owner where the owner has logged in before.
     EXPECT_EQ(LogInFrom(service, "198.51.100.5", {"ann", "ann's secret"}), "TooManyAttempts");
     EXPECT_EQ(LogInFrom(service, "198.51.100.4", {"ann", "ann's secret"}), "success");
+}
+
+// Each wait is pinned: a guess a moment early is refused, and one on time is checked and adds to the wait.
+TEST_P(Accounts, ThePasswordWaitDoublesUpToAMinute) {
+    LogIn(Connect(), kHero);
+    const LoginWithPlayFabRequest wrong{"hero", "a wrong guess"};
+    for (int guess = 0; guess < 5; ++guess)
+        EXPECT_EQ(LogInFrom(service, "198.51.100.7", wrong), "InvalidUsernameOrPassword");
+    for (const double wait : {2, 4, 8, 16, 32, 60, 60}) {
+        SCOPED_TRACE(wait);
+        Advance(wait - 0.001);
+        EXPECT_EQ(LogInFrom(service, "198.51.100.7", wrong), "TooManyAttempts");
+        Advance(0.001);
+        EXPECT_EQ(LogInFrom(service, "198.51.100.7", wrong), "InvalidUsernameOrPassword");
+    }
+}
+
+TEST_P(Accounts, TheOwnerIsNotHeldBackWhereTheAccountWasRegistered) {
+    RegisterFrom(service, "198.51.100.8", kHero);
+    for (int guess = 0; guess < 5; ++guess) {
+        EXPECT_EQ(LogInFrom(service, "198.51.100.9", {"hero", "a wrong guess"}), "InvalidUsernameOrPassword");
+    }
+    EXPECT_EQ(LogInFrom(service, "198.51.100.10", {"hero", "long secret"}), "TooManyAttempts");
+    EXPECT_EQ(LogInFrom(service, "198.51.100.8", {"hero", "long secret"}), "success");
 }
 
 // Guesses sent all at once are held back as surely as guesses one after another.
@@ -223,13 +269,15 @@ TEST_P(Accounts, RecoveryMailsToOneAccountComeAtAGrowingInterval) {
     EXPECT_EQ(ask("hero@example.org"), "success, and the database changed");
     EXPECT_EQ(ask("HERO@example.org"), "TooManyAttempts");
     EXPECT_EQ(ask("ann@example.org"), "success, and the database changed");
-    Advance(10 * 60);
-    EXPECT_EQ(ask("hero@example.org"), "success, and the database changed");
-    Advance(10 * 60);
-    EXPECT_EQ(ask("hero@example.org"), "TooManyAttempts");
-    Advance(10 * 60);
-    EXPECT_EQ(ask("hero@example.org"), "success, and the database changed");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path() + "/outbox"), {}), 5);
+    // A mail a moment early is refused, and one on time goes out and adds to the wait.
+    for (const double minutes : {10, 20, 40, 60, 60}) {
+        SCOPED_TRACE(minutes);
+        Advance(minutes * 60 - 0.001);
+        EXPECT_EQ(ask("hero@example.org"), "TooManyAttempts");
+        Advance(0.001);
+        EXPECT_EQ(ask("hero@example.org"), "success, and the database changed");
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path() + "/outbox"), {}), 8);
 }
 
 }  // namespace

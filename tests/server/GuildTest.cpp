@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "backend/Groups.h"
 #include "backend/GuildDocument.h"
 #include "backend/Statistics.h"
@@ -47,6 +49,24 @@ protected:
         return {.CheckBossLevel = level, .RemoveBossHp = damage, .SetBossLock = RawJson{kReleaseBossLock}};
     }
     bool GetsLock(const User& user) { return DateTime::Parse(Do(user, Lock()).guildBossLock) == Now(); }
+    // Beats the boss until it stands at that level.
+    void RaiseBossTo(int level) {
+        for (int beaten = Do(member).guildBossLevel; beaten < level; ++beaten) {
+            ASSERT_TRUE(GetsLock(member));
+            Do(member, Damage(beaten, beaten * kGuildBossHpPerLevel));
+        }
+    }
+
+    ExecuteCloudScriptRequest Upload(const char* name, int value, const User& owner) {
+        return Function(kUpdateStatisticsFunction, StatisticUpdate{name, value, owner.id});
+    }
+    std::vector<std::pair<std::string, int>> GuildBoard() {
+        std::vector<std::pair<std::string, int>> entries;
+        for (const auto& entry : outsider.Ask(GetLeaderboardRequest{kGuildBossLevelStatistic}).Leaderboard) {
+            entries.emplace_back(entry.PlayFabId, entry.StatValue);
+        }
+        return entries;
+    }
 
     std::vector<std::string> InRole(const std::string& roleId) {
         std::vector<std::string> ids;
@@ -225,45 +245,48 @@ TEST_P(Guilds, ThereIsAlwaysOneAdmin) {
 }
 
 TEST_P(Guilds, TheBossLevelStandsOnTheAdminUntilTheGuildIsDisbanded) {
-    const auto upload = [](const char* name, const User& owner) {
-        return Function(kUpdateStatisticsFunction, StatisticUpdate{name, 3, owner.id});
-    };
+    RaiseBossTo(3);
+    const auto upload = [&](const char* name, const User& owner) { return Upload(name, 3, owner); };
     EXPECT_EQ(Refused(outsider, upload(kGuildBossLevelStatistic, admin)), "NotAuthorized");
     EXPECT_EQ(Refused(member, upload(kGuildBossLevelStatistic, officer)), "NotAuthorized");
     EXPECT_EQ(Refused(member, upload("Hero Level", admin)), "NotAuthorized");
-    const auto board = [&] {
-        std::vector<std::pair<std::string, int>> entries;
-        for (const auto& entry : outsider.Ask(GetLeaderboardRequest{kGuildBossLevelStatistic}).Leaderboard) {
-            entries.emplace_back(entry.PlayFabId, entry.StatValue);
-        }
-        return entries;
-    };
     member.Ask(upload(kGuildBossLevelStatistic, admin));
-    EXPECT_THAT(board(), ElementsAre(std::pair(admin.id, 3)));
+    EXPECT_THAT(GuildBoard(), ElementsAre(std::pair(admin.id, 3)));
     // A zero takes the guild off the board, which is for the Admin alone to do.
     for (const User* other : {&member, &officer}) {
-        EXPECT_EQ(Refused(*other,
-                          Function(kUpdateStatisticsFunction, StatisticUpdate{kGuildBossLevelStatistic, 0, admin.id})),
-                  "NotAuthorized");
+        EXPECT_EQ(Refused(*other, Upload(kGuildBossLevelStatistic, 0, admin)), "NotAuthorized");
     }
-    EXPECT_THAT(board(), ElementsAre(std::pair(admin.id, 3)));
+    EXPECT_THAT(GuildBoard(), ElementsAre(std::pair(admin.id, 3)));
 
     // The entry goes with the guild at once, and the former Admin's zero leaves no second one behind.
     admin.Ask(RoleChange(officer, kOfficersRole, kAdminsRole));
-    EXPECT_THAT(board(), ElementsAre(std::pair(officer.id, 3)));
-    admin.Ask(Function(kUpdateStatisticsFunction, StatisticUpdate{kGuildBossLevelStatistic, 0, admin.id}));
-    EXPECT_THAT(board(), ElementsAre(std::pair(officer.id, 3)));
+    EXPECT_THAT(GuildBoard(), ElementsAre(std::pair(officer.id, 3)));
+    admin.Ask(Upload(kGuildBossLevelStatistic, 0, admin));
+    EXPECT_THAT(GuildBoard(), ElementsAre(std::pair(officer.id, 3)));
     // Neither a former Admin who has yet to hear of it nor a player without a guild ranks a guild of their own.
     EXPECT_EQ(Refused(admin, upload(kGuildBossLevelStatistic, admin)), "NotAuthorized");
     EXPECT_EQ(Refused(outsider, upload(kGuildBossLevelStatistic, outsider)), "NotAuthorized");
-    EXPECT_THAT(board(), ElementsAre(std::pair(officer.id, 3)));
+    EXPECT_THAT(GuildBoard(), ElementsAre(std::pair(officer.id, 3)));
     officer.Ask(Function(kDeletePlayerFunction, DeletePlayerParameter{officer.id}));
-    EXPECT_THAT(board(), ElementsAre(std::pair(admin.id, 3)));
+    EXPECT_THAT(GuildBoard(), ElementsAre(std::pair(admin.id, 3)));
 
     admin.Ask(DeleteGroupRequest{group});
-    EXPECT_THAT(board(), IsEmpty());
+    EXPECT_THAT(GuildBoard(), IsEmpty());
     EXPECT_THAT(member.Ask(ListMembershipRequest{}).Groups, IsEmpty());
     EXPECT_NE(member.Ask(CreateGroupRequest{"Owls"}).Group.Id, group.Id);
+}
+
+TEST_P(Guilds, TheGuildIsRankedAtItsOwnBossLevelWhateverIsUploaded) {
+    RaiseBossTo(3);
+    const std::pair<const User*, int> uploads[] = {
+        {&member, 1}, {&officer, std::numeric_limits<int>::max()}, {&admin, 2}, {&member, 3}};
+    for (const auto& [uploader, value] : uploads) {
+        uploader->Ask(Upload(kGuildBossLevelStatistic, value, admin));
+        EXPECT_THAT(GuildBoard(), ElementsAre(std::pair(admin.id, 3))) << value;
+    }
+    RaiseBossTo(4);
+    member.Ask(Upload(kGuildBossLevelStatistic, 1, admin));
+    EXPECT_THAT(GuildBoard(), ElementsAre(std::pair(admin.id, 4)));
 }
 
 TEST_P(Guilds, DonationsStopAtTheDaysLimitWhateverDateIsClaimed) {

@@ -27,6 +27,10 @@ void RequireUsername(const std::string& username) {
                  fmt::format("A username is {} to {} letters and digits.", kShortestUsername, kLongestUsername));
 }
 
+// How the throttles and the known addresses name a user name, in any letter case, and the client's address.
+std::string NameKey(const std::string& username) { return "name " + ToLower(username); }
+std::string AddressKey(const Visit& visit) { return "from " + visit.client; }
+
 // The account's number and its password's hash.
 using Credentials = std::tuple<int64_t, std::string>;
 
@@ -85,7 +89,7 @@ LoginResult Serve(const Visit& visit, const RegisterPlayFabUserRequest& request)
     const std::string hash = HashPassword(request.Password, visit.options.passwordCost);
 
     Database& db = visit.db;
-    return db.Transact([&] {
+    const LoginResult login = db.Transact([&] {
         Require(!db.Has("SELECT 1 FROM accounts WHERE email = ?", request.Email), ErrorCode::EmailAddressNotAvailable,
                 "That e-mail address is taken.");
         Require(!db.Has("SELECT 1 FROM accounts WHERE username = ?", request.Username), ErrorCode::UsernameNotAvailable,
@@ -96,6 +100,9 @@ LoginResult Serve(const Visit& visit, const RegisterPlayFabUserRequest& request)
         if (request.DisplayName) SetDisplayName(db, account, *request.DisplayName);
         return OpenSession(db, account, visit.now);
     });
+    // Registering logs in, so a stranger's guesses do not hold the owner back where the account was made.
+    visit.throttles.owners.Remember(NameKey(request.Username), AddressKey(visit));
+    return login;
 }
 
 // Whoever keeps guessing is held back, both at the name guessed for and at the address guessed from; the owner of a
@@ -104,8 +111,8 @@ LoginResult Serve(const Visit& visit, const RegisterPlayFabUserRequest& request)
 // password is checked, and given back when it was no failure.
 LoginResult Serve(const Visit& visit, const LoginWithPlayFabRequest& request) {
     Throttle& throttle = visit.throttles.passwords;
-    const std::string name = "name " + ToLower(request.Username);
-    const std::string from = "from " + visit.client;
+    const std::string name = NameKey(request.Username);
+    const std::string from = AddressKey(visit);
     const bool owner = visit.throttles.owners.Knows(name, from);
     if (owner) {
         throttle.Take({from}, visit.now, "failed logins");

@@ -105,11 +105,9 @@ EmptyResult Serve(const Visit& visit, const SendAccountRecoveryEmailRequest& req
         Require(row.has_value(), ErrorCode::AccountNotFound, "No account has that e-mail address.");
         // One address is not to be flooded: the account's mails are counted, whoever asks for them.
         throttle.Take({std::to_string(std::get<int64_t>(*row))}, visit.now, "recovery mails");
-        visit.db.Run("REPLACE INTO recoveries VALUES (?, ?, ?)", std::get<int64_t>(*row), Digest(token),
-                     visit.now.AddSeconds(kLinkLifetime));
         return *row;
     });
-    // A mail that could not go out is not counted.
+    // A mail that could not go out is not counted, and the link sent before it keeps working.
     try {
         Post(visit, fmt::format(kMail, visit.options.mailSender, email, username, visit.options.publicUrl(),
                                 kRecoveryPath, token));
@@ -117,6 +115,11 @@ EmptyResult Serve(const Visit& visit, const SendAccountRecoveryEmailRequest& req
         throttle.Refund({std::to_string(account)});
         throw;
     }
+    // The new link replaces the old one only now. An account deleted meanwhile keeps no link.
+    visit.db.Transact([&] {
+        visit.db.Run("REPLACE INTO recoveries SELECT number, ?, ? FROM accounts WHERE number = ?", Digest(token),
+                     visit.now.AddSeconds(kLinkLifetime), account);
+    });
     return {};
 }
 

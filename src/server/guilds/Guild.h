@@ -23,6 +23,8 @@ public:
     // False when the day's limit has no room for it.
     bool Donate(int experience, DateTime now);
 
+    int BossLevel() const { return document.guildBossLevel; }
+
     // False while another member holds it.
     bool TakeBossLock(const Account& member, DateTime stamp, DateTime now);
     void ReleaseBossLock(const Account& member);
