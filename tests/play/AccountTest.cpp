@@ -299,7 +299,7 @@ TEST_F(Account, ARefusalAtStartUpShowsItsOwnMessageAndARetryOnlyWhereOneCanHelp)
         "This account has been banned. For more information, or to submit an appeal, contact support.";
     Start();
     Phone().Restart(0);
-    while (!Shows("Fetching Account Data...")) Wait(0);
+    ASSERT_TRUE(WaitFor("Fetching Account Data..."));
     Operator().SetBanned(AccountId(), true);
     Settle();
     Dismiss(kBanned);
@@ -326,7 +326,7 @@ TEST_F(Account, ARefusalAtStartUpShowsItsOwnMessageAndARetryOnlyWhereOneCanHelp)
         SCOPED_TRACE(static_cast<int>(code));
         // The start-up waits for the remote values, whose read is refused.
         Phone().Restart(0);
-        while (!Shows("Fetching Game Data...")) Wait(0);
+        ASSERT_TRUE(WaitFor("Fetching Game Data..."));
         Phone().SlowReplies(1'000'000);
         const int loginsBefore = logins;
         Errors::OnStartupError(backend::MakeError(code, "the details"));

@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 
 #include <limits>
+#include <map>
+#include <set>
+#include <utility>
 
 #include "game/activities/combat/CombatFloatingText.h"
 #include "game/activities/combat/CombatManager.h"
@@ -74,8 +77,11 @@ TEST_F(Fight, NumbersInTheAirTogetherKeepApartAndOnTheScreen) {
 using LateFight = Scenario;
 
 // A hero of the late game with a pet, against a boss that heals: a few numbers at a time stay in the air, between the
-// health bars, at either height.
+// health bars, at either height. Over one fighter three are read at once: a new number sends those older than the two
+// before it away within a tenth of a second.
 TEST_F(LateFight, KeepsAFewNumbersInTheAirAndNoneOverTheHealthBars) {
+    constexpr int kReadOverOneFighter = 3;
+    constexpr double kGoneWithin = 0.1;
     options.host.pixels = {400, 640};
     StartLateGame();
     Tap("#previousSkillButton");
@@ -86,29 +92,41 @@ TEST_F(LateFight, KeepsAFewNumbersInTheAirAndNoneOverTheHealthBars) {
     Tap("#meleeButton");
     CombatManager& fight = *CombatManager::instance;
     const std::vector<CombatFloatingText*> pool = fight.object.FindAll<CombatFloatingText>();
+    // The numbers in the air, each with when it was played, kept clear of both health bars.
+    using Played = std::pair<const CombatFloatingText*, double>;
+    const auto inAir = [&] {
+        const Rect bars[] = {fight.enemyHealthbar->object.ScreenRect(), fight.playerHealthbar->object.ScreenRect()};
+        std::set<Played> numbers;
+        for (const CombatFloatingText* number : pool) {
+            if (!number->InUse()) continue;
+            numbers.emplace(number, number->PlayedAt());
+            for (const Rect& bar : bars) EXPECT_TRUE(number->object.ScreenRect().Intersection(bar).Empty());
+        }
+        return numbers;
+    };
     int most = 0;
     for (const float height : {640.f, 900.f}) {
         SCOPED_TRACE(height);
         Phone().GetHost().Resize({400, height});
-        for (int frame = 0; frame < 100 && PlayerManager::instance->inCombat; ++frame) {
-            try {
-                Tap("#attackButton");
-            } catch (const DriveError&) {
+        ASSERT_TRUE(PlayerManager::instance->inCombat);
+        // Until the hero falls, when the fight fades out.
+        for (int frame = 0; frame < 100 && Live().currentHp > 0; ++frame) {
+            Tap("#attackButton");
+            Wait(0.05);
+            const std::set<Played> before = inAir();
+            Wait(kGoneWithin + 0.05);
+            std::map<std::pair<float, float>, int> stayed;
+            for (const Played& number : inAir()) {
+                stayed[{number.first->fighter.x, number.first->fighter.y}] += before.contains(number);
             }
-            Wait(0.2);
-            const Rect bars[] = {fight.enemyHealthbar->object.ScreenRect(), fight.playerHealthbar->object.ScreenRect()};
-            int inAir = 0;
-            for (const CombatFloatingText* number : pool) {
-                if (!number->InUse()) continue;
-                ++inAir;
-                for (const Rect& bar : bars) EXPECT_TRUE(number->object.ScreenRect().Intersection(bar).Empty());
+            for (const auto& [fighter, count] : stayed) {
+                EXPECT_LE(count, kReadOverOneFighter) << "over " << fighter.first << ", " << fighter.second;
+                most = std::max(most, count);
             }
-            most = std::max(most, inAir);
         }
     }
-    std::printf("most numbers in the air at once: %d\n", most);
-    EXPECT_GT(most, 0);
-    EXPECT_LE(most, 6);
+    std::printf("most numbers that stayed over one fighter: %d\n", most);
+    EXPECT_GT(most, 1);
 }
 
 TEST_F(Fight, AHitSpendsTheShieldThenTemporaryPointsAndKillsAtZero) {

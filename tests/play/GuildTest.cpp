@@ -296,6 +296,15 @@ protected:
         Join(ann, GuildId(), "Ann");
         return ann;
     }
+    // Whether the member is granted the lock at once; it is given back straight away.
+    bool GetsLock(const User& member) {
+        const std::string sent = TimeText();
+        const auto reply = member.Ask(server::Function(
+            backend::kGuildFunction, backend::GuildCall{.GuildId = GuildId(), .SetBossLock = RawJson{ToJson(sent)}}));
+        const bool granted = FromJson<backend::GuildDocument>(reply.FunctionResult.value().text).guildBossLock == sent;
+        Call(member, {.GuildId = GuildId(), .SetBossLock = RawJson{backend::kReleaseBossLock}});
+        return granted;
+    }
 };
 
 // The fight runs on the game's time, which stands still while the game is away, and the backend's lock lapses on its
@@ -332,14 +341,6 @@ TEST_F(GuildBoss, AFightPausedPastItsLockCountsUnlessAnotherHasFoughtSince) {
 // A lock whose fight never begins is given back at once rather than keeping the others waiting.
 TEST_F(GuildBoss, ALockThatNoFightComesOfIsGivenBack) {
     const User ann = FoundWithAnn();
-    const auto annGetsLock = [&] {
-        const std::string sent = TimeText();
-        const auto reply = ann.Ask(server::Function(
-            backend::kGuildFunction, backend::GuildCall{.GuildId = GuildId(), .SetBossLock = RawJson{ToJson(sent)}}));
-        const bool granted = FromJson<backend::GuildDocument>(reply.FunctionResult.value().text).guildBossLock == sent;
-        Call(ann, {.GuildId = GuildId(), .SetBossLock = RawJson{backend::kReleaseBossLock}});
-        return granted;
-    };
 
     // The lock's reply is lost on the way back.
     Phone().FilterReplies(
@@ -349,7 +350,7 @@ TEST_F(GuildBoss, ALockThatNoFightComesOfIsGivenBack) {
     Settle();
     EXPECT_TRUE(CombatManager::instance->IsIdle());
     EXPECT_EQ(Count("Guild Energy"), 2);
-    EXPECT_TRUE(annGetsLock());
+    EXPECT_TRUE(GetsLock(ann));
 
     // The player begins another fight while the lock is on its way.
     Phone().SlowReplies(30);
@@ -362,7 +363,37 @@ TEST_F(GuildBoss, ALockThatNoFightComesOfIsGivenBack) {
     Wait(3);
     EXPECT_FALSE(ShowsPart("The Ancient"));
     EXPECT_EQ(Count("Guild Energy"), 2);
-    EXPECT_TRUE(annGetsLock());
+    EXPECT_TRUE(GetsLock(ann));
+}
+
+// The card still shows the boss that Ann has just killed, as it may for up to a minute.
+TEST_F(GuildBoss, ALockForABossThatIsGoneIsGivenBack) {
+    const User ann = FoundWithAnn();
+    const auto enterTheGoneBoss = [&](int level, const std::function<void()>& meanwhile) {
+        SlayGuildBoss(ann, GuildId(), level);
+        meanwhile();
+        ASSERT_TRUE(ShowsPart(fmt::format("The Ancient (Level {})", level))) << "the card has not been refreshed";
+        Enter();
+        Dismiss("Boss no longer available.");
+    };
+
+    enterTheGoneBoss(1, [] {});
+    EXPECT_TRUE(GetsLock(ann));
+
+    // Ann's next fight stands paused past its lock meanwhile: its report still counts.
+    enterTheGoneBoss(2, [&] {
+        Call(ann, {.GuildId = GuildId(), .SetBossLock = RawJson{ToJson(TimeText())}});
+        // Short absences, which log nobody in again, so that the card keeps what it showed.
+        Away(50);
+        Away(50);
+    });
+    Call(ann, {.GuildId = GuildId(),
+               .CheckBossLevel = 3,
+               .RemoveBossHp = 5000,
+               .SetBossLock = RawJson{backend::kReleaseBossLock}});
+    Refresh();
+    EXPECT_TRUE(Shows("295K/300K"));
+    EXPECT_EQ(Count("Guild Energy"), 2);
 }
 
 TEST(GuildBossLevel, EasierDifficultiesRoundHalvesToEven) {

@@ -368,9 +368,12 @@ TEST_F(AwayInTheIntroduction, PaysForTheTimeThatReallyPassed) {
     EXPECT_GT(perMinute, 0);
     EXPECT_LE(perMinute, 10);
     EXPECT_LE(LogsAfterAway(1), 1);
-    // Minutes played before going away were paid in play, not again for the time away.
-    Wait(5 * kMinute);
-    EXPECT_LE(LogsAfterAway(1), 1);
+    // Seconds played before going away were paid in play, not again for the time away. Each stretch ends between two
+    // of the repeating saves, whose stamp would otherwise stand in for the pause's own.
+    for (const double played : {20.0, 40.0, 50.0}) {
+        Wait(played);
+        EXPECT_LE(LogsAfterAway(1), 1) << "after " << played << " s of play";
+    }
     // Hours count up to the cap, as for any player.
     const double capped = LogsAfterAway(6 * kHour);
     EXPECT_GT(capped, 100 * perMinute);

@@ -4,6 +4,7 @@
 
 #include "base/Files.h"
 #include "base/Json.h"
+#include "base/Numbers.h"
 #include "base/Strings.h"
 #include "game/core/content/Formulas.h"
 #include "game/core/content/GameContent.h"
@@ -72,6 +73,15 @@ void Scenario::Away(double seconds) {
 
 void Scenario::Settle() {
     if (!Phone().HasQuit()) Wait(kSettleFrames / options.framesPerSecond);
+}
+
+testing::AssertionResult Scenario::WaitFor(const std::string& text, double seconds) {
+    for (int frames = RoundToInt(seconds * options.framesPerSecond); !Phone().HasQuit(); --frames) {
+        if (Contains(Texts(), text)) return testing::AssertionSuccess();
+        if (frames <= 0) return Report(false) << " (waited " << seconds << " s for \"" << text << "\")";
+        Wait(0);
+    }
+    return testing::AssertionFailure() << "the game quit before it showed \"" << text << '"';
 }
 
 testing::AssertionResult Scenario::Shows(const std::string& text) { return Report(Contains(Texts(), text)); }

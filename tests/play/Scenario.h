@@ -57,6 +57,8 @@ protected:
     void Type(const std::string& target, const std::string& text) { Phone().Hand().Type(target, text); }
     void Back() { Phone().Hand().Back(); }
     void Wait(double seconds) { Phone().Wait(seconds); }
+    // Runs frame by frame until the text is on show, for at most that long; else fails with what was on show.
+    testing::AssertionResult WaitFor(const std::string& text, double seconds = kMinute);
 
     // Looking. A failed expectation on these lists what was on the screen.
     std::vector<std::string> Texts() { return Phone().Hand().Texts(); }

@@ -317,10 +317,18 @@ TEST_P(Guilds, OneMemberAtATimeFightsTheBoss) {
     Advance(90);
     EXPECT_EQ(Do(outsider).guildBossLock, kReleaseBossLock);
     EXPECT_EQ(Do(officer, Damage(1, 10000)).guildBossHp, 50000);
+    // A lock taken over and given back without a fight leaves the paused fight its report, and holds nobody back.
     EXPECT_TRUE(GetsLock(officer));
     Advance(120);
     EXPECT_TRUE(GetsLock(admin));
-    EXPECT_EQ(Do(admin, Damage(1, 5000)).guildBossHp, 45000);
+    Do(admin, {.SetBossLock = RawJson{kReleaseBossLock}});
+    EXPECT_TRUE(GetsLock(member));
+    Do(member, {.SetBossLock = RawJson{kReleaseBossLock}});
+    EXPECT_EQ(Do(officer, Damage(1, 5000)).guildBossHp, 45000);
+    EXPECT_TRUE(GetsLock(officer));
+    Advance(120);
+    EXPECT_TRUE(GetsLock(admin));
+    EXPECT_EQ(Do(admin, Damage(1, 5000)).guildBossHp, 40000);
     std::string lateReport;
     officer.client->Send(Request(Damage(1, 500)), {}, [&](const Error& error) { lateReport = error.message; });
     officer.client->DeliverAll();
@@ -328,7 +336,7 @@ TEST_P(Guilds, OneMemberAtATimeFightsTheBoss) {
     EXPECT_EQ(Refused(officer, Request(Damage(1, 500))), "BossLockNotHeld");
 
     EXPECT_TRUE(GetsLock(admin));
-    const GuildDocument risen = Do(admin, Damage(1, 45000));
+    const GuildDocument risen = Do(admin, Damage(1, 40000));
     EXPECT_EQ(risen.guildBossLevel, 2);
     EXPECT_EQ(risen.guildBossHp, 200000);
 

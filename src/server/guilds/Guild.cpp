@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 #include "base/Json.h"
 #include "base/Numbers.h"
@@ -100,8 +101,14 @@ bool Guild::TakeBossLock(const Account& member, DateTime stamp, DateTime now) {
     return true;
 }
 
-void Guild::ReleaseBossLock(const Account& member) {
-    if (state.bossFighter == member.number) state.bossFighter = 0;
+void Guild::ReleaseBossLock(const Account& member, bool fought) {
+    if (state.bossFighter != member.number) return;
+    state.bossFighter = 0;
+    if (fought) return;
+    // Nobody has fought since the lapsed lock that this one took over, so its fight may still report, and as a
+    // lapsed lock it keeps nobody waiting.
+    state.bossFighter = std::exchange(state.bossOvertaken, 0);
+    state.bossLockedAt = DateTime::Min();
 }
 
 void Guild::DamageBoss(const Account& member, int level, double damage) {

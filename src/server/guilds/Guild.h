@@ -27,7 +27,8 @@ public:
 
     // False while another member holds it.
     bool TakeBossLock(const Account& member, DateTime stamp, DateTime now);
-    void ReleaseBossLock(const Account& member);
+    // A release without a fight hands a lapsed lock that this one took over back to its member.
+    void ReleaseBossLock(const Account& member, bool fought);
     // Counts for the member who took the lock last, even after it has lapsed: the fight runs on the game's time,
     // which stands still while the game is paused. Damage to another level than the present one is dropped.
     void DamageBoss(const Account& member, int level, double damage);

@@ -120,7 +120,8 @@ private:
             guild.DamageBoss(call.caller, *request.CheckBossLevel, *request.RemoveBossHp);
         }
         if (!request.SetBossLock) return;
-        if (request.SetBossLock->text == kReleaseBossLock) return guild.ReleaseBossLock(call.caller);
+        if (request.SetBossLock->text == kReleaseBossLock)
+            return guild.ReleaseBossLock(call.caller, request.RemoveBossHp.has_value());
         const DateTime stamp = FromJson<DateTime>(request.SetBossLock->text).WholeSeconds();
         if (!guild.TakeBossLock(call.caller, stamp, call.now)) refusedStamp = stamp;
     }

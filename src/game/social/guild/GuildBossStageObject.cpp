@@ -39,18 +39,15 @@ public:
         if (loadingFight || !MayFight()) return;
         loadingFight = true;
         const DateTime sent = GameManager::instance->GetUtcNow();
+        // Every way that does not end in a fight gives back the lock that the request may have won, a reply gone
+        // astray included. The backend ignores it from a member who holds none.
         const auto onReply = [this, sent](const GuildManager::Result& reply) {
             loadingFight = false;
-            if (reply) OnLockReply(*reply, sent);
-        };
-        // A reply that went astray may have brought a lock with it.
-        const auto onFailure = [this] {
-            loadingFight = false;
-            GuildManager::instance->ReleaseBoss();
+            if (!reply || !StartFight(*reply, sent)) GuildManager::instance->ReleaseBoss();
         };
         GuildManager::instance->CallFunction(
             {.GuildId = GuildManager::instance->guild.guildId, .SetBossLock = RawJson{ToJson(sent.ToString())}},
-            Bind(onReply), Bind(onFailure));
+            Bind(onReply), Bind([onReply] { onReply(std::nullopt); }));
     }
 
 private:
@@ -85,12 +82,13 @@ private:
         healthBar.informationText.SetText(Formatter::FormatNumber(hp) + "/" + Formatter::FormatNumber(maxHp));
     }
 
-    void OnLockReply(const backend::GuildDocument& reply, DateTime sent) {
+    // False when no fight starts.
+    bool StartFight(const backend::GuildDocument& reply, DateTime sent) {
         Guild& guild = GuildManager::instance->guild;
         if (reply.guildBossLevel != guild.guildBossLevel) return Refuse("Boss no longer available.");
         if (GameManager::Parse(reply.guildBossLock) != sent) return Refuse("Somebody is currently fighting this boss.");
         // The player may have started another fight while the request was under way.
-        if (!HasEnergy() || !MayFight()) return GuildManager::instance->ReleaseBoss();
+        if (!HasEnergy() || !MayFight()) return false;
 
         GuildBossInterface& fight = *GuildBossInterface::instance;
         fight.selectedBossLevel = GuildBossLevelAt(guild.guildBossLevel, selectedDifficulty);
@@ -101,11 +99,13 @@ private:
         ChallengeManager::instance->RewardProgress(Challenge::ChallengeType::USE_GUILD_ENERGY, kEnergyPerFight);
         MainWindow::instance->DeactivateAllPanes();
         StageObject::LoadFight();
+        return true;
     }
 
-    static void Refuse(const char* reason) {
+    static bool Refuse(const char* reason) {
         InformationPrompt::instance->ShowMessage(reason);
         GuildManager::instance->GetGuild();
+        return false;
     }
 
     bool HasEnergy() const { return PlayerManager::instance->GetItemCount(energy) >= kEnergyPerFight; }
