@@ -164,16 +164,15 @@ TEST_P(TwoThumbs, LeaveTheEntryThatPimNamesTappable) {
     EXPECT_EQ(Step(), step + 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(OnTheTabsBeneath, TwoThumbs,
-                         testing::Combine(testing::Values(Hurry{24, "Slayer", "storeTab"},
-                                                          Hurry{24, "Slayer", "achievementsTab"},
-                                                          Hurry{12, "Crafting", "armoryTab"},
-                                                          Hurry{12, "Crafting", "missionsTab"}),
-                                          testing::Values(0, 1)),
-                         [](const auto& info) {
-                             const Hurry& hurry = std::get<0>(info.param);
-                             return fmt::format("{}Then{}After{}Frames", hurry.entry, hurry.tab, std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    OnTheTabsBeneath, TwoThumbs,
+    testing::Combine(testing::Values(Hurry{24, "Slayer", "storeTab"}, Hurry{24, "Slayer", "achievementsTab"},
+                                     Hurry{12, "Crafting", "armoryTab"}, Hurry{12, "Crafting", "missionsTab"}),
+                     testing::Values(0, 1)),
+    [](const auto& info) {
+        const Hurry& hurry = std::get<0>(info.param);
+        return fmt::format("{}Then{}After{}Frames", hurry.entry, hurry.tab, std::get<1>(info.param));
+    });
 
 // Should the game itself hide what Pim points at, the introduction brings it back rather than leave the player with
 // nothing that leads on.

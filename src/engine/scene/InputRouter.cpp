@@ -66,7 +66,8 @@ Control* InputRouter::ControlAt(Object& root, Vec2 point) const {
     for (Object* object = root.HitTest(point); object; object = object->Parent()) {
         auto* control = object->Get<Control>();
         // A bar that only shows a value is part of whatever it lies on.
-        if (control && (control->IsInteractable() || !control->Get<Slider>())) return Admits(*control) ? control : nullptr;
+        if (!control || !(control->IsInteractable() || !control->Get<Slider>())) continue;
+        return Admits(*control) ? control : nullptr;
     }
     return nullptr;
 }
