@@ -86,6 +86,24 @@ protected:
         }
     }
 
+    // However it has been played meanwhile, a new player's introduction is finished by taps alone, on a line that
+    // holds: the step that Pim is at always offers the control that leads on.
+    void FinishTheIntroduction() {
+        MendTheNetwork();
+        for (int left = kTapsToFinish; left > 0 && !HasFailure(); --left) {
+            if (Phone().HasQuit()) {
+                Kill(0);
+                AwaitPlay();
+            } else if (IsPlaying() && Live().introductionFinished) {
+                return;
+            } else {
+                Touch();
+            }
+        }
+        if (!HasFailure())
+            ADD_FAILURE() << "The introduction is not over. On show: " << testing::PrintToString(Texts());
+    }
+
     std::string History() const {
         std::string text = fmt::format("seed {}, after:", seed);
         for (const std::string& line : history) text += "\n  " + line;
@@ -95,6 +113,8 @@ protected:
 private:
     // Game seconds that the start-up, or a screen, may take before the player can go on.
     static constexpr int kPatienceSeconds = 30;
+    // Many times what the introduction takes a player who taps the bubble as often as what Pim names.
+    static constexpr int kTapsToFinish = 3000;
 
     int Below(size_t count) { return static_cast<int>(dice() % count); }
     template <class T>
@@ -245,6 +265,9 @@ TEST_P(RandomPlay, NeverCrashesStrandsThePlayerOrLosesASave) {
         CheckCounts();
         ASSERT_FALSE(HasFailure()) << History();
     }
+    if (std::get<0>(GetParam()) != Beginning::NewAccount) return;
+    EXPECT_NO_THROW(FinishTheIntroduction());
+    EXPECT_FALSE(HasFailure()) << History();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay,

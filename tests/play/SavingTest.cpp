@@ -408,6 +408,20 @@ TEST_F(AwayInTheIntroduction, AReturnNeitherLogsInAgainNorAsksAgainForARefusedRe
     EXPECT_TRUE(ShowsPart(kRestoreOffer));
 }
 
+// Each return of over a minute reads the save again; a question left open is not asked a second time by it.
+TEST_F(AwayInTheIntroduction, AnOpenRestoreQuestionIsAskedOnce) {
+    Start();
+    StartWithDocument(R"({"maintenanceLevel":10})");
+    ASSERT_TRUE(ShowsPart(kRestoreOffer));
+    for (int returns = 0; returns < 3; ++returns) {
+        Away(2 * kMinute);
+        Settle();
+    }
+    Tap("No");
+    EXPECT_FALSE(ShowsPart(kRestoreOffer));
+    EXPECT_TRUE(IsPlaying());
+}
+
 TEST_F(Saving, ClosingAPausedAppUploadsNothing) {
     Start();
     Phone().Pause();

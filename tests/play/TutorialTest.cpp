@@ -7,6 +7,8 @@
 #include "engine/scene/Engine.h"
 #include "game/activities/combat/BattleArea.h"
 #include "game/activities/enemies/Enemy.h"
+#include "game/activities/skilling/SkillMenuButton.h"
+#include "game/ui/windows/MainWindow.h"
 #include "play/TutorialTaps.h"
 
 namespace tarnwick {
@@ -59,8 +61,8 @@ TEST_F(Tutorial, LeadsFromTheLoginScreenToTheFirstSaveAndOffersNoOtherTaps) {
         Wait(step == 2 || step == kFightStep || step == kFightStep + 1 ? 1.1 : 0.3);
         if (Step() != step) continue;
         EXPECT_THROW(Saved(), std::exception);
-        // The bubble, and the step's target or the skip button. The fight keeps its own controls.
-        if (step != kFightStep && step != kArmoryStep) {
+        // The bubble, and the step's target or the skip button.
+        if (step != kArmoryStep) {
             EXPECT_LE(Phone().Hand().Controls().size(), 2u);
         }
         ASSERT_NO_FATAL_FAILURE(PlayStep());
@@ -129,6 +131,67 @@ TEST_F(Tutorial, TheFirstFightIsThreeSlimesWonInWellUnderAMinute) {
     for (const std::string& name : met) EXPECT_TRUE(name.ends_with(" Slime")) << name;
 }
 
+// Two thumbs: the tap that opens the skill menu and, in the same frame or the next, one on a tab that the entry Pim
+// names passes over as the menu comes up. Then the bubble.
+struct Hurry {
+    int step;
+    const char* entry;
+    const char* tab;
+
+    friend void PrintTo(const Hurry& hurry, std::ostream* out) { *out << hurry.entry << " then " << hurry.tab; }
+};
+
+class TwoThumbs : public Tutorial, public testing::WithParamInterface<std::tuple<Hurry, int>> {};
+
+TEST_P(TwoThumbs, LeaveTheEntryThatPimNamesTappable) {
+    const auto [hurry, framesBetween] = GetParam();
+    const auto [step, entryName, tab] = hurry;
+    CreateHero();
+    PlayUpTo(step);
+    Wait(1.1);
+    const Rect entry = SceneRoot().Widget<Object>("skillMenu").Widget<Object>(entryName).ScreenRect();
+    const Rect tabRect = SceneRoot().Widget<Object>(tab).ScreenRect();
+    const Vec2 onTab{std::clamp(entry.Center().x, tabRect.x + 2, tabRect.Right() - 2), tabRect.Center().y};
+    for (const Vec2 point : {SceneRoot().Widget<Object>("skillMenuButton").ScreenRect().Center(), onTab}) {
+        Phone().GetEngine().Post({InputEvent::Kind::PointerDown, point});
+        Phone().GetEngine().Post({InputEvent::Kind::PointerUp, point});
+        for (int frame = 0; frame < framesBetween; ++frame) Phone().GetEngine().RunFrame(1.0 / options.framesPerSecond);
+    }
+    Wait(1);
+    TapUnlessCovered("#speechBubble");
+    EXPECT_TRUE(CanTap(kTutorialTaps[step + 1])) << testing::PrintToString(Texts());
+    PlayUpTo(step + 2);
+    EXPECT_EQ(Step(), step + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OnTheTabsBeneath, TwoThumbs,
+    testing::Combine(testing::Values(Hurry{24, "Slayer", "storeTab"}, Hurry{24, "Slayer", "achievementsTab"},
+                                     Hurry{12, "Crafting", "armoryTab"}, Hurry{12, "Crafting", "missionsTab"}),
+                     testing::Values(0, 1)),
+    [](const auto& info) {
+        const Hurry& hurry = std::get<0>(info.param);
+        return fmt::format("{}Then{}After{}Frames", hurry.entry, hurry.tab, std::get<1>(info.param));
+    });
+
+// Should the game itself hide what Pim points at, the introduction brings it back rather than leave the player with
+// nothing that leads on.
+TEST_F(Tutorial, BringsBackWhatPimPointsAtWhenItIsHidden) {
+    CreateHero();
+    PlayUpTo(25);
+    Wait(1.1);
+    MainWindow::instance->ActivateContentPane(MainWindow::kStore, false);
+    Wait(1.5);
+    EXPECT_TRUE(CanTap("#skillMenu/Slayer"));
+
+    SkillMenuButton::instance->CloseMenu();
+    Wait(1.5);
+    EXPECT_EQ(Step(), 24);
+    EXPECT_TRUE(ShowsPart("Open the skill menu again, and tap on the Slayer button."));
+    PlayUpTo(27);
+    EXPECT_EQ(Step(), 27);
+}
+
 TEST_F(Tutorial, CanBeSkipped) {
     CreateHero();
     Tap("Skip Tutorial");
@@ -141,7 +204,8 @@ TEST_F(Tutorial, CanBeSkipped) {
     EXPECT_EQ(Saved().inventory.Get(Id("Gold")), 10'000);
 }
 
-TEST_F(Tutorial, SurvivesAPauseADialogAndLeavingTheFight) {
+// The first fight is won: it cannot be left, as the other buttons that Pim does not name cannot be tapped.
+TEST_F(Tutorial, SurvivesAPauseADialogAndKeepsTheFirstFightToItsEnd) {
     CreateHero();
     PlayUpTo(11);
     Away(kHour);
@@ -152,10 +216,13 @@ TEST_F(Tutorial, SurvivesAPauseADialogAndLeavingTheFight) {
     PlayUpTo(kFightStep);
     Wait(1.1);
     Tap("#speechBubble");
-    Tap("Leave");
-    Tap("Yes");
+    EXPECT_TRUE(Shows("Leave"));
+    EXPECT_THROW(Tap("Leave"), DriveError);
+    EXPECT_FALSE(ShowsPart("Are you sure you want to leave"));
     PlayUpTo(std::ssize(kTutorialTaps));
     ExpectFreeToPlay();
+    EXPECT_EQ(Saved().monstersKilled, 3);
+    EXPECT_GT(Saved().slayerLevel, 1);
 }
 
 // The reply to a deletion is lost, so the game plays on until the backend no longer knows the login, and the device

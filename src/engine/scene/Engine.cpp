@@ -141,5 +141,6 @@ void Screen::KeepAwake() { current->host.KeepScreenAwake(); }
 
 bool Input::BackPressed() { return current->input->backPressed; }
 Vec2 Input::PointerPosition() { return current->input->pointer; }
+void Input::Guard(Object* cover, Control* opening) { current->input->Guard(cover, opening); }
 
 }  // namespace tarnwick

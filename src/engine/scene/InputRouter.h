@@ -25,7 +25,10 @@ public:
     void CancelPress();
 
     // The control that a tap at that point would reach, interactable or not.
-    static Control* ControlAt(Object& root, Vec2 point);
+    Control* ControlAt(Object& root, Vec2 point) const;
+    // While `cover` is shown, a tap that reaches past it to a control drawn beneath it reaches nothing, unless that
+    // control is `opening`. It is decided at each tap, so it holds from the very tap that sets it. Null lifts it.
+    void Guard(Object* cover, Control* opening);
     void Focus(InputField* field);
     const InputField* Focused() const { return focused; }
     // For a moment after a tap closes what it landed on, the taps that follow reach nothing: they were meant for what
@@ -42,11 +45,14 @@ private:
     void PointerUp(Object& root);
     void Glide(float seconds);
     static Scroll* ScrollAt(Object& root, Vec2 point);
+    bool Admits(const Control& control) const;
 
     Host& host;
     std::vector<InputEvent> queue;
     Weak<Control> pressed;
     Weak<InputField> focused;
+    Weak<Object> cover;
+    Weak<Control> opening;
 
     bool down = false;
     Vec2 downPosition;

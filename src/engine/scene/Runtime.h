@@ -6,6 +6,9 @@
 // What components may ask of the running engine.
 namespace tarnwick {
 
+class Control;
+class Object;
+
 namespace Time {
 
 inline constexpr double kFixedStep = 0.02;
@@ -50,6 +53,8 @@ namespace Input {
 // True during the one frame after the back key went down.
 bool BackPressed();
 Vec2 PointerPosition();
+// While `cover` is shown, taps reach no control drawn beneath it but `opening`. Null lifts it.
+void Guard(Object* cover, Control* opening);
 
 }  // namespace Input
 

@@ -128,12 +128,20 @@ bool SaveManager::OfferRestore(const backend::GetUserDataResult& stored, Action 
     const std::string* document = stored.Find(backend::kBackupKey);
     const std::optional<Player> backup = document ? ReadOwnPlayer(*document) : std::nullopt;
     if (!backup || !backup->introductionFinished) return false;
+    if (std::exchange(restoreAsked, true)) return true;
 
     ConfirmationPrompt::instance->ShowDecision(
         "You have a save backed up. Would you like to restore it? \n\nWARNING: If you refuse to restore you will lose "
         "all previous progress. \n\nBackup date: " +
             backup->backupTime,
-        Bind([this, document = *document] { RestoreBackup(document); }), std::move(onRefusal));
+        Bind([this, document = *document] {
+            restoreAsked = false;
+            RestoreBackup(document);
+        }),
+        Bind([this, onRefusal = std::move(onRefusal)] {
+            restoreAsked = false;
+            onRefusal();
+        }));
     return true;
 }
 

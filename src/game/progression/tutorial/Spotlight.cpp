@@ -22,17 +22,12 @@ void Pin(Object& box, const Rect& rect) {
 
 REGISTER_COMPONENT(Spotlight);
 
-void Spotlight::Aim(Object* newTarget, bool marked) {
+// The shades show where the target is as of the last frame, which a tap in this one may already have changed: a menu
+// that slides in carries its entry across the tabs beneath it. So each tap is asked whether it reaches the target.
+void Spotlight::Aim(Button* newTarget, bool marked) {
     target = newTarget;
     marksTarget = marked;
-    innerControls.clear();
-    patches.DestroyChildren();
-    if (!target) return;
-    for (Button* control : target->FindAll<Button>()) {
-        if (control == target) continue;
-        innerControls.emplace_back(control);
-        Instantiate("SpotlightPatch", patches);
-    }
+    Input::Guard(&object, newTarget);
 }
 
 void Spotlight::LateUpdate() {
@@ -70,10 +65,6 @@ void Spotlight::CoverAround(const Rect& hole) {
     Pin(shades.Child(1), {0, top, left, bottom - top});
     Pin(shades.Child(2), {right, top, screen.x - right, bottom - top});
     Pin(shades.Child(3), {0, bottom, screen.x, screen.y - bottom});
-    for (int i = 0; i < patches.ChildCount(); ++i) {
-        const Object* control = innerControls[i];
-        Pin(patches.Child(i), control && control->IsShown() ? control->ScreenRect() : Rect());
-    }
 }
 
 void Spotlight::Mark(const Rect& hole) {

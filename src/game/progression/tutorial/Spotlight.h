@@ -1,17 +1,16 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/widgets/Widgets.h"
 
 namespace tarnwick {
 
 // Covers the screen but for one control, which it rings and points at. Whatever else is tapped, nothing happens, so
-// the game's own buttons need no switching off, and none can be left switched off.
+// the game's own buttons need no switching off, and none can be left switched off. The controls inside the target
+// are off too.
 class Spotlight : public Component {
 public:
     // Without a target every tap is swallowed. Unless `marked`, nothing is dimmed or pointed at.
-    void Aim(Object* newTarget, bool marked);
+    void Aim(Button* newTarget, bool marked);
 
 private:
     void LateUpdate() override;
@@ -20,13 +19,10 @@ private:
     void Mark(const Rect& hole);
 
     Object& shades = Widget<Object>("shades");
-    Object& patches = Widget<Object>("patches");
     Object& ring = Widget<Object>("ring");
     Object& indicator = Widget<Object>("indicator");
 
-    Weak<Object> target;
-    // The controls inside the target, each of which has a patch over it.
-    std::vector<Weak<Object>> innerControls;
+    Weak<Button> target;
     bool marksTarget = false;
 };
 

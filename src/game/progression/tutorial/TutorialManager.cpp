@@ -24,6 +24,8 @@ namespace {
 constexpr double kToolMoney = 3025;
 constexpr double kPartingGold = 10'000;
 constexpr float kFadeTime = 1;
+// Longer than the game's own slides and fades take to bring a target on show.
+constexpr double kHiddenTargetGrace = 1;
 
 }  // namespace
 
@@ -42,9 +44,40 @@ void TutorialManager::Update() {
     const Player& player = PlayerManager::instance->player;
     if (player.introductionFinished) return screen.SetActive(false);
     if (!player.createdCharacter) return StartOver();
-    if (std::exchange(tutorialStarted, true)) return;
+    if (std::exchange(tutorialStarted, true)) return KeepTargetOnShow();
     screen.SetActive(true);
     HandleTutorialStep(0);
+}
+
+// A player can no longer hide what Pim points at, but should anything else, the step that shows it comes back: the
+// player must always have the control that leads on. A step that waits on the game is left to it.
+void TutorialManager::KeepTargetOnShow() {
+    const TutorialStep& step = *tutorialSteps[currentStep];
+    Button* target = step.HasCondition() || !spotlight.object.IsShown() ? nullptr : step.FindTarget();
+    if (!target || !IsHidden(*target)) {
+        hiddenSince.reset();
+        return;
+    }
+    if (!hiddenSince) hiddenSince = Time::RealNow();
+    if (Time::RealNow() - *hiddenSince < kHiddenTargetGrace) return;
+    hiddenSince.reset();
+    if (MainWindow::instance->OpenPane() != MainWindow::kNone && target->IsShown()) {
+        return MainWindow::instance->DeactivateAllPanes();
+    }
+    for (int earlier = currentStep - 1; earlier >= 0; --earlier) {
+        const TutorialStep& before = *tutorialSteps[earlier];
+        if (before.HasCondition()) return;
+        if (const Button* opener = before.FindTarget(); opener && opener->IsShown()) return HandleTutorialStep(earlier);
+    }
+}
+
+// Out of sight, or under a pane of the main window that it is not part of.
+bool TutorialManager::IsHidden(Button& target) {
+    if (!target.IsShown()) return true;
+    const Object& panes = MainWindow::instance->object;
+    if (MainWindow::instance->OpenPane() == MainWindow::kNone || target.IsInside(panes)) return false;
+    const Object* top = SceneRoot().HitTest(target.ScreenRect().Center());
+    return top && !top->IsInside(target) && top->IsInside(panes);
 }
 
 // The steps lead on from the first skill's pane, but a hero made anew after a renewed login meets the game where the
@@ -71,6 +104,7 @@ void TutorialManager::StartOver() {
 void TutorialManager::HandleTutorialStep(int step) {
     if (!IsRunning()) return;
     currentStep = step;
+    hiddenSince.reset();
     if (step >= GameSettings::Get().lastStep) return Finish();
     const TutorialStep& record = *tutorialSteps[step];
     RunOwnAction(record);

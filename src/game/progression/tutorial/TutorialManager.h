@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ private:
 
     void HandleTutorialStep(int step);
     void HandleTutorialStepUpdate();
+    void KeepTargetOnShow();
+    static bool IsHidden(Button& target);
     void RunOwnAction(const TutorialStep& step);
     void SetSpeechBubble(const TutorialStep& step);
     void SetObjects(const TutorialStep& step);
@@ -47,6 +50,8 @@ private:
     int currentStep = 0;
     bool tutorialStarted = false;
     Weak<Button> stepListener;
+    // Real time since the current step's target has been out of reach.
+    std::optional<double> hiddenSince;
 };
 
 }  // namespace tarnwick
