@@ -196,12 +196,20 @@ TEST_F(Account, ARefusedLoginSaysWhy) {
 TEST_F(Account, GuessingAPasswordIsHeldBackAndToldForHowLong) {
     StartAsRowan();
     LogOut();
+    DateTime lastGuess;
+    Phone().FilterNetwork([&](const backend::WireRequest& request) {
+        if (request.path == backend::LoginWithPlayFabRequest::kPath) lastGuess = Phone().GetHost().WorldNow();
+        return true;
+    });
     for (int guess = 0; guess < 5; ++guess) {
         LogIn("Rowan", "not the password");
         Dismiss("Incorrect username or password. Please try again.");
     }
-    LogIn("Rowan", kPassword);
-    // The wait is two seconds, less the moments that typing the name and the password took.
+    // The fifth wrong guess holds the name back for two seconds; a guess one and a half seconds after it is told of the
+    // half second left, counted up to a whole one.
+    Wait(lastGuess.AddSeconds(1.5) - Phone().GetHost().WorldNow());
+    Tap("#loginButton");
+    Settle();
     Dismiss("Too many failed logins. Try again in 1 second.");
 
     Tap("#loginForgotButton");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <random>
 #include <stdexcept>
@@ -51,23 +52,40 @@ void HandleKey(const SDL_KeyboardEvent& event, Engine& engine) {
     }
 }
 
+constexpr const char* kNoDisplay = "there is no display";
+
+[[noreturn]] void CannotOpenAWindow(const std::string& why) {
+    throw std::runtime_error("Cannot open a window: " + why);
+}
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Left to itself, the library tries every kind of display that it knows, and some of them complain on the terminal
+// before it gives up. So only the display that the session names is tried, unless the player chose the kind.
+void ChooseVideoDriver() {
+    if (IsSet("SDL_VIDEODRIVER") || IsSet("WAYLAND_DISPLAY")) return;
+    if (!IsSet("DISPLAY")) CannotOpenAWindow(kNoDisplay);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+}
+
 }  // namespace
 
 WindowHost::WindowHost(const std::string& title) {
+    ChooseVideoDriver();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) CannotOpenAWindow(std::string(kNoDisplay) + " (" + SDL_GetError() + ")");
     SDL_Rect desktop{0, 0, 0, 1000};
-    if (SDL_Init(SDL_INIT_VIDEO) == 0) {
-        SDL_GetDisplayUsableBounds(0, &desktop);
-        const int height = desktop.h * 88 / 100;
-        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height / 2, height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    }
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const int height = desktop.h * 88 / 100;
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height / 2, height,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) CannotOpenAWindow(SDL_GetError());
     // Without a display the library falls back to a window that nobody can see.
-    if (!window || SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
-        throw std::runtime_error(std::string("Cannot open a window: ") +
-                                 (window ? "there is no display" : SDL_GetError()));
-    }
+    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) CannotOpenAWindow(kNoDisplay);
     SDL_SetWindowMinimumSize(window, 250, 400);
     SDL_StopTextInput();
     renderer = std::make_unique<WindowRenderer>(*window);
