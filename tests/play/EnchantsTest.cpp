@@ -376,6 +376,23 @@ TEST_F(Enchants, ALoadoutMovesAnEnchantOffTheSlotItWasOn) {
     EXPECT_FALSE(CanTap("#rangeAbilityButton"));
 }
 
+// A row saved while one enchant could stand on two slots: the weapon enchant costs 7 × 2,000 gold on the tier-6 sword.
+TEST_F(Enchants, ALoadoutStoredWithOneEnchantTwiceCostsItOnceAndPutsItOnTheFirst) {
+    record.rangeWeapon = Id("Maple Bow");
+    record.enchants[Enchant::FrenziedStrikes] = 1;
+    record.loadoutElements = 1;
+    record.loadouts = {{{"", "", Enchant::FrenziedStrikes, "", "", Enchant::FrenziedStrikes, "", "", ""}}};
+    Give("Gold", 20000);
+    Start();
+    EXPECT_THAT(Live().loadouts[0].list, ElementsAre("", "", "16", "", "", "", "", "", ""));
+    Tap("Hero");
+    Tap("Loadouts");
+    Tap("Equip: 14K");
+    Tap("Yes");
+    EXPECT_EQ(std::tie(Live().meleeWeaponEnchant, Live().rangeWeaponEnchant), std::tuple("16", ""));
+    EXPECT_EQ(Count("Gold"), 6000);
+}
+
 TEST_F(Enchants, OneStoredOnTwoSlotsStaysOnTheFirst) {
     record.rangeWeapon = Id("Maple Bow");
     Wear(&Player::rangeWeaponEnchant, Enchant::FrenziedStrikes, 1);

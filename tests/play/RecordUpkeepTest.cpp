@@ -1,13 +1,16 @@
 #include "game/core/content/ItemDatabase.h"
+#include "game/core/content/Talent.h"
 #include "play/Scenario.h"
 
 namespace tarnwick {
 namespace {
 
 using testing::AllOf;
+using testing::ContainsRegex;
 using testing::Each;
 using testing::ElementsAre;
 using testing::Ne;
+using testing::Not;
 using testing::SizeIs;
 using testing::UnorderedElementsAre;
 
@@ -94,6 +97,58 @@ TEST_F(RecordUpkeep, TheStartRepairsTheRecordAndDerivesItsLevels) {
     EXPECT_EQ(Live().currentHp, 1000);
     EXPECT_THAT(Live().missions, SizeIs(10));
 }
+
+// A count that a save edited by hand holds below zero, and how the repaired record reads it.
+struct DamagedCount {
+    const char* name;
+    void (*damage)(Player& record);
+    double (*read)(const Player& record);
+};
+
+const std::string& AxeId() { return ItemDatabase::instance->GetToolOfSkill(SkillsList::Skills::Woodcutting)->toolId; }
+const std::string& PlankId() { return ItemDatabase::instance->GetItemByName("Normal Plank")->itemId; }
+
+constexpr DamagedCount kDamagedCounts[] = {
+    {"the axe's level", [](Player& record) { record.tools[AxeId()] = -5; },
+     [](const Player& record) { return record.tools.Get(AxeId()); }},
+    {"the planks' workers", [](Player& record) { record.workers[PlankId()] = -5; },
+     [](const Player& record) { return static_cast<double>(record.workers.Get(PlankId())); }},
+    {"the talent of the yield away", [](Player& record) { record.talents[Talent::OfflineYield] = -5; },
+     [](const Player& record) { return static_cast<double>(record.talents.Get(Talent::OfflineYield)); }},
+    {"the talent of the experience away", [](Player& record) { record.talents[Talent::OfflineSkillXp] = -5; },
+     [](const Player& record) { return static_cast<double>(record.talents.Get(Talent::OfflineSkillXp)); }},
+    {"the experience", [](Player& record) { record.woodcuttingXp = -500; },
+     [](const Player& record) { return record.woodcuttingXp; }},
+};
+
+void PrintTo(const DamagedCount& count, std::ostream* out) { *out << count.name; }
+
+class DamagedCounts : public Scenario, public testing::WithParamInterface<DamagedCount> {};
+
+TEST_P(DamagedCounts, AreReadAsZeroSoThatNothingShowsBelowZeroAndAnHourAwayRaisesThePlanks) {
+    // Logs are cut, and planks made of them, by themselves.
+    for (const char* name : {"Normal Log", "Normal Plank"}) {
+        const std::string key = "Item_" + Id(name);
+        record.unlockedElements.push_back(key);
+        record.unlockedAutos.push_back(key);
+        record.activeAutos.push_back(key);
+    }
+    Give("Normal Log", 100);
+    GetParam().damage(record);
+    Start();
+    EXPECT_EQ(GetParam().read(Live()), 0);
+    EXPECT_THAT(Texts(), Each(Not(ContainsRegex("-[0-9]"))));
+
+    const double planks = Count("Normal Plank");
+    const double experience = Live().woodcuttingXp;
+    Restart(kHour);
+    // 360 cycles of ten seconds, besides the one that ran at the restart and one more that a fresh load counts.
+    EXPECT_EQ(Count("Normal Plank") - planks, 362);
+    EXPECT_GT(Live().woodcuttingXp, experience);
+    EXPECT_THAT(Texts(), Each(Not(ContainsRegex("-[0-9]"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, DamagedCounts, testing::ValuesIn(kDamagedCounts));
 
 // A hero who has used up the day's allowances.
 class DailyCycle : public Scenario {

@@ -20,6 +20,9 @@ class Skilling : public Scenario {
 protected:
     std::string Key(const std::string& itemName) { return "Item_" + Id(itemName); }
     void Unlock(const std::string& itemName) { record.unlockedElements.push_back(Key(itemName)); }
+    static ResourceObject& Node(const std::string& itemName) {
+        return *ObjectManager::instance->GetResourceObject(*ItemDatabase::instance->GetItemByName(itemName));
+    }
     void SetToolLevel(Skills skill, double level) {
         record.tools[ItemDatabase::instance->GetToolOfSkill(skill)->toolId] = level;
     }
@@ -199,7 +202,7 @@ TEST_F(Skilling, TheTimeAwayPaysOnlyForTheBatchesThatTheInputsCover) {
     EXPECT_EQ(Count("Normal Plank"), 0);
     EXPECT_EQ(Count("Normal Log"), 2);
     EXPECT_EQ(PlayerManager::instance->GetExp(Skills::Woodcutting), 0);
-    EXPECT_TRUE(Shows("Missing Resources"));
+    EXPECT_TRUE(Shows("Tap to Start!"));
     EXPECT_FALSE(Live().timers.Contains(Key("Normal Plank")));
 
     // Six logs start a batch; an hour later they have paid for one, and the two left start none.
@@ -209,6 +212,43 @@ TEST_F(Skilling, TheTimeAwayPaysOnlyForTheBatchesThatTheInputsCover) {
     EXPECT_EQ(Count("Normal Plank"), 4);
     EXPECT_EQ(Count("Normal Log"), 2);
     EXPECT_FALSE(Live().timers.Contains(Key("Normal Plank")));
+}
+
+// With three workers a batch is four planks from four logs. Three logs cover the first batch: the node is Ready, and a
+// tap starts nothing while the counter shows the shortage in red.
+TEST_F(Skilling, InputsForOneBatchButNotEveryWorkersShowReadyAndStartNothing) {
+    Unlock("Normal Plank");
+    record.workers[Id("Normal Plank")] = 3;
+    Give("Normal Log", 3);
+    Start();
+    const Text& counter = *Node("Normal Plank").object.Find("requiredItemCounter")->FindFirst<Text>();
+    EXPECT_TRUE(Shows("Tap to Start!"));
+    EXPECT_EQ(counter.GetText(), "3/4");
+    EXPECT_NE(counter.GetColor(), Color::White());
+
+    Tap("#Normal Plank/button");
+    Wait(11);
+    EXPECT_FALSE(Live().timers.Contains(Key("Normal Plank")));
+    EXPECT_EQ(Count("Normal Plank"), 0);
+    EXPECT_EQ(Count("Normal Log"), 3);
+}
+
+// The axe unlocks the collector, which starts one-second cycles. A worker asks for a second log, which is not held, but
+// the cycle that runs can still be rushed to its end, which pays for nothing.
+TEST_F(Skilling, AWorkerAddedDuringACycleLeavesItsRushTaps) {
+    Unlock("Normal Plank");
+    Give("Normal Log", 1);
+    SetToolLevel(Skills::Woodcutting, 1000);
+    record.talents[Talent::NodeRush] = 2;
+    Start();
+    ASSERT_TRUE(Live().timers.Contains(Key("Normal Plank")));
+    Tap("#Normal Plank/increaseWorkerButton");
+    ASSERT_TRUE(CanTap("#Normal Plank/button"));
+    Tap("#Normal Plank/button");
+    Wait(0.05);
+    EXPECT_LT(Time::Now(), 1) << "the first cycle could not yet have ended by itself";
+    EXPECT_FALSE(Live().timers.Contains(Key("Normal Plank")));
+    EXPECT_EQ(Count("Normal Log"), 1);
 }
 
 TEST_F(Skilling, ABoosterCoversOnlyTheCyclesThatItLasted) {
@@ -275,8 +315,7 @@ TEST_F(Skilling, TheWorkerButtonsAreFingerSizedAtEveryHeight) {
     SetToolLevel(Skills::Woodcutting, 4000);
     options.host.pixels = {400, 640};
     Start();
-    Object& node =
-        ObjectManager::instance->GetResourceObject(*ItemDatabase::instance->GetItemByName("Normal Plank"))->object;
+    Object& node = Node("Normal Plank").object;
     for (const float height : {640.f, 900.f}) {
         SCOPED_TRACE(height);
         Phone().GetHost().Resize({400, height});

@@ -90,9 +90,9 @@ void ResourceObject::UpdateObjectState() {
     } else if (!elementUnlocked) {
         objectState = ObjectState::ReadyToUnlock;
     } else {
-        // Ready only when a cycle can start, each worker asking for a batch of inputs of its own.
-        objectState =
-            manager.HasRequiredItems(*item, rewardAmount, false) ? ObjectState::Ready : ObjectState::MissingItems;
+        // Ready on one batch of inputs. A cycle starts only on a batch for each worker as well, and the counters show
+        // in red what the workers lack.
+        objectState = manager.HasRequiredItems(*item, false) ? ObjectState::Ready : ObjectState::MissingItems;
     }
     object.SetScale(IsListed() ? 1 : 0);
     if (objectState >= ObjectState::MissingItems) return;

@@ -1,8 +1,48 @@
 #include "game/core/player/Player.h"
 
+#include <algorithm>
+#include <type_traits>
+
 #include "base/Json.h"
 
 namespace tarnwick {
+namespace {
+
+template <class T>
+constexpr bool kIsList = false;
+template <class T>
+constexpr bool kIsList<std::vector<T>> = true;
+
+template <class T>
+constexpr bool kIsMap = false;
+template <class Key, class Value>
+constexpr bool kIsMap<SerializedDictionary<Key, Value>> = std::is_arithmetic_v<Value>;
+
+template <class T>
+void ClearIfNegative(T& count) {
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        if (count < 0) count = 0;
+    } else if constexpr (kIsMap<T>) {
+        const T stored = count;
+        for (const auto& [key, value] : stored) {
+            if (value < 0) count[key] = 0;
+        }
+    } else if constexpr (kIsList<T>) {
+        for (auto& element : count) ClearIfNegative(element);
+    }
+}
+
+template <class T>
+void ClearIfNegativeCount(std::string_view name, T& field) {
+    if (std::ranges::find(kCountFields, name) != std::ranges::end(kCountFields)) ClearIfNegative(field);
+}
+
+}  // namespace
+
+void ClearNegativeCounts(Player& player) {
+    std::string_view names = Player::kJsonNames;
+    player.VisitJsonFields([&](auto&... fields) { (ClearIfNegativeCount(json::TakeName(names), fields), ...); });
+}
 
 std::string WritePlayer(const Player& player) { return ToJson(player); }
 

@@ -236,6 +236,80 @@ struct Player {
                 challenges, readMail, talents, spinRewards, loadouts, boosts, workers)
 };
 
+// The fields of the record that hold a count which no rule takes below zero: a level, a rank, a counter or an amount.
+// In a map, and in a list of maps, each value is such a count. The levels that every start derives from the
+// experience, and the hit points' cap, are left out.
+inline constexpr std::string_view kCountFields[] = {
+    "maintenanceLevel",
+    "currentHp",
+    "tempHp",
+    "shieldHp",
+    "playerXp",
+    "woodcuttingXp",
+    "fishingXp",
+    "miningXp",
+    "farmingXp",
+    "cookingXp",
+    "smithingXp",
+    "fletchingXp",
+    "craftingXp",
+    "slayerXp",
+    "highestTotalLevel",
+    "highestWoodcuttingLevel",
+    "highestFishingLevel",
+    "highestMiningLevel",
+    "highestFarmingLevel",
+    "highestCookingLevel",
+    "highestSmithingLevel",
+    "highestFletchingLevel",
+    "highestCraftingLevel",
+    "highestSlayerLevel",
+    "usernameChanges",
+    "offlineTimerLevel",
+    "autoTapperLevel",
+    "petAttackSpeedLevel",
+    "missionRewardsLevel",
+    "missionElements",
+    "loadoutElements",
+    "dailySlayerTicketsPurchased",
+    "dailyEventCurrencyEarned",
+    "spins",
+    "dailySpinsEarned",
+    "dailySpinsPurchased",
+    "adsWatched",
+    "monstersKilled",
+    "bossesKilled",
+    "goldAcquired",
+    "foodEaten",
+    "itemsSold",
+    "prestiges",
+    "missionsCompleted",
+    "slayerStages",
+    "bossKills",
+    "guildBossFights",
+    "guildBossFightsWeekly",
+    "prestigeWeaponLevel",
+    "prestigeArmorLevel",
+    "prestigeResourceLevel",
+    "prestigeMaterialLevel",
+    "prestigeFoodLevel",
+    "prestigePearlLevel",
+    "missionRewards",
+    "inventory",
+    "persistentItems",
+    "tools",
+    "achievements",
+    "dailyPurchases",
+    "enchants",
+    "temporaryElements",
+    "talents",
+    "boosts",
+    "workers",
+};
+
+// Reads each count below zero, which only a damaged save holds, as zero. Nothing else of the record changes.
+void ClearNegativeCounts(Player& player);
+
 // The document stored at the backend, the same for the live save, the backup and other players' saves.
 std::string WritePlayer(const Player& player);
 

@@ -48,12 +48,19 @@ void PlayerManager::ApplyEnchant(SlotType slot, const Enchant* enchant) {
 
 // A record that names one enchant on several slots keeps it on the first of them.
 void PlayerManager::ValidateEnchantSlots() {
-    for (auto slot = kSlotFields.begin(); slot != kSlotFields.end(); ++slot) {
-        if (!slot->enchant || (player.*slot->enchant).empty()) continue;
-        const bool onEarlierSlot = std::any_of(kSlotFields.begin(), slot, [&](const SlotFields& earlier) {
-            return earlier.enchant && player.*earlier.enchant == player.*slot->enchant;
-        });
-        if (onEarlierSlot) (player.*slot->enchant).clear();
+    std::vector<std::string*> slotIds;
+    for (const SlotFields& slot : kSlotFields) {
+        if (slot.enchant) slotIds.push_back(&(player.*slot.enchant));
+    }
+    KeepEachEnchantOnce(slotIds);
+}
+
+void PlayerManager::KeepEachEnchantOnce(std::span<std::string* const> slotIds) {
+    for (auto slot = slotIds.begin(); slot != slotIds.end(); ++slot) {
+        if (!ItemDatabase::instance->GetEnchantById(**slot)) continue;
+        if (std::any_of(slotIds.begin(), slot, [&](const std::string* earlier) { return *earlier == **slot; })) {
+            (*slot)->clear();
+        }
     }
 }
 

@@ -99,7 +99,7 @@ void PlayerManager::ValidateInventory() {
             player.inventory.Remove(id);
             continue;
         }
-        player.inventory[id] = std::max(0.0, RoundToEven(count));
+        player.inventory[id] = RoundToEven(count);
         if (GetItemCount(*item) > 0) HandleSpecialItemAcquire(*item);
     }
 }

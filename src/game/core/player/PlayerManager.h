@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,9 @@ public:
     void ApplyEnchant(SlotType slot, const Enchant* enchant);
     void RemoveEnchant(SlotType slot);
     void ValidateEnchantSlots();
+    // Slot ids in the record's order: each that names the same enchant as one before it is cleared, so that the
+    // enchant keeps the first of those slots.
+    static void KeepEachEnchantOnce(std::span<std::string* const> slotIds);
     const Enchant* GetAppliedEnchant(SlotType slot) const;
     int GetAppliedEnchantLevel(SlotType slot) const;
     bool HasEnchantEquipped(const Enchant& enchant) const;

@@ -47,6 +47,8 @@ bool PlayerManager::SetPlayer(Player record) {
 }
 
 void PlayerManager::StartPlayer() {
+    // First, so that neither the migration's refund nor any rule counts with a negative level or amount.
+    ClearNegativeCounts(player);
     MaintenanceManager::PerformMaintenance(*this);
     ValidateInventory();
     ValidateOutfits();

@@ -1,5 +1,6 @@
 #include "game/hero/enchants/Loadout.h"
 
+#include <array>
 #include <span>
 
 #include "game/core/content/ItemDatabase.h"
@@ -22,6 +23,10 @@ void Loadout::ValidateRows() {
     if (std::ssize(rows) < kMaxLoadouts) rows.resize(kMaxLoadouts);
     for (StringList& row : rows) {
         if (row.list.size() < kColumns.size()) row.list.resize(kColumns.size(), kNeverSaved);
+        // A row saved while one enchant could stand on two slots would price it twice and put it on the later one.
+        std::array<std::string*, kColumns.size()> columns{};
+        for (size_t column = 0; column < columns.size(); ++column) columns[column] = &row.list[column];
+        PlayerManager::KeepEachEnchantOnce(columns);
     }
 }
 

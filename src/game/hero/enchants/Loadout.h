@@ -10,7 +10,7 @@ struct Enchant;
 struct Loadout {
     static constexpr int kMaxLoadouts = 4;
 
-    // Gives the record a whole row for every loadout, owned or not.
+    // Gives the record a whole row for every loadout, owned or not, which names each enchant on one slot at most.
     static void ValidateRows();
 
     // Null where the row names no enchant.

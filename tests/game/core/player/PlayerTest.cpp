@@ -54,5 +54,50 @@ TEST(Player, ABrokenDocumentGivesNoRecord) {
     }
 }
 
+// Each listed count is a number, a map of numbers or a list of such maps in the stored form.
+TEST(Player, EveryCountNamesANumberOrAMapOfNumbersOfTheRecord) {
+    const auto members = FromJson<std::map<std::string, RawJson>>(WritePlayer({}));
+    for (const std::string_view count : kCountFields) {
+        const auto member = members.find(std::string(count));
+        ASSERT_NE(member, members.end()) << count;
+        EXPECT_THAT(member->second.text,
+                    testing::AnyOf(testing::MatchesRegex("[0-9]+"), StartsWith(R"({"m_keys")"), StartsWith("[")))
+            << count;
+    }
+}
+
+TEST(Player, ACountBelowZeroIsReadAsZeroAndNothingElseChanges) {
+    Player damaged;
+    damaged.tools = {{"0", -5}, {"1", 15}};
+    damaged.workers = {{"1201", -3}, {"1101", 2}};
+    damaged.talents = {{"4", -5}};
+    damaged.missionRewards = {{{"276", -36}, {"0", 2}}};
+    damaged.bossKills = {{7, -2}};
+    damaged.inventory = {{"0", -1e9}};
+    damaged.woodcuttingXp = -75;
+    damaged.spins = -3;
+    damaged.missionElements = -2;
+    damaged.offlineTimerLevel = -4;
+    damaged.monstersKilled = -0.5;
+    // Not counts: a part of the look, which -1 leaves out, and a choice.
+    damaged.hat = -1;
+    damaged.gender = -2;
+    damaged.lastUsedCombatStyle = -1;
+    damaged.woodcuttingLevel = -8;
+
+    Player expected = damaged;
+    expected.tools = {{"0", 0}, {"1", 15}};
+    expected.workers = {{"1201", 0}, {"1101", 2}};
+    expected.talents = {{"4", 0}};
+    expected.missionRewards = {{{"276", 0}, {"0", 2}}};
+    expected.bossKills = {{7, 0}};
+    expected.inventory = {{"0", 0}};
+    expected.woodcuttingXp = expected.monstersKilled = 0;
+    expected.spins = expected.missionElements = expected.offlineTimerLevel = 0;
+
+    ClearNegativeCounts(damaged);
+    EXPECT_EQ(WritePlayer(damaged), WritePlayer(expected));
+}
+
 }  // namespace
 }  // namespace tarnwick
