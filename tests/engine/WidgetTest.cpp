@@ -108,6 +108,36 @@ TEST_F(Widgets, ARaisedObjectOverlapsItsNeighboursWhileItsHolderIsInView) {
     EXPECT_TRUE(redAt(350));
 }
 
+// A faded outlined text is the opaque one seen through: its outline does not show through its letters and darken
+// them.
+TEST_F(Widgets, AnOutlinedTextFadesAsOne) {
+    const auto shoot = [&](const char* opacity) {
+        Load(fmt::format(R"(<Box background="#3070e0">
+                               <Text anchor="center" size="60" font="black" outline="true" opacity="{}">IHI</Text>
+                             </Box>)",
+                         opacity));
+        host.SaveShot(*engine, folder.Path() + "/shot.png");
+        return Bitmap::Load(folder.Path() + "/shot.png");
+    };
+    const Bitmap opaque = shoot("1"), faded = shoot("0.5");
+    const Pixel ground = opaque.At(0, 0);
+    int letters = 0;
+    for (int y = 0; y < opaque.height; ++y) {
+        for (int x = 0; x < opaque.width; ++x) {
+            const Pixel seen = opaque.At(x, y);
+            // The middles of the white letters.
+            if (seen.r < 250 || seen.b < 250) continue;
+            ++letters;
+            const Pixel shown = faded.At(x, y);
+            const auto expected = [](uint8_t over, uint8_t under) { return (over + under) / 2.0; };
+            ASSERT_NEAR(shown.r, expected(seen.r, ground.r), 3) << x << "," << y;
+            ASSERT_NEAR(shown.g, expected(seen.g, ground.g), 3) << x << "," << y;
+            ASSERT_NEAR(shown.b, expected(seen.b, ground.b), 3) << x << "," << y;
+        }
+    }
+    EXPECT_GT(letters, 200);
+}
+
 TEST_F(Widgets, TapsReachOnlyWhatIsShownUncoveredAndEnabled) {
     Load(R"(<Box>
               <Scroll><Box height="3000"/><Button id="far" height="40">Far</Button>

@@ -99,6 +99,49 @@ TEST_F(RisingTexts, ThoseFromOnePlaceKeepApart) {
     }
 }
 
+using TouchTargets = Scenario;
+
+// Every control that a finger may tap, on the main screens and the windows that they open, at the shortest height.
+TEST_F(TouchTargets, AreFingerSizedOnEveryScreen) {
+    options.host.pixels = {400, 640};
+    const std::vector<std::vector<std::string>> routes = {{},
+                                                          {"#showPurchasesButton"},
+                                                          {"#settingsButton"},
+                                                          {"#skillMenuButton"},
+                                                          {"#heroTab"},
+                                                          {"#heroTab", "#statInfoButton"},
+                                                          {"#heroTab", "#customizationButton"},
+                                                          {"#heroTab", "#petCollectionOpenButton"},
+                                                          {"#heroTab", "#talentsButton"},
+                                                          {"#heroTab", "#enchantsOpenButton"},
+                                                          {"#heroTab", "#loadoutsButton"},
+                                                          {"#heroTab", "#leaderboardsOpenButton"},
+                                                          {"#heroTab", "#mailOpenButton"},
+                                                          {"#inventoryTab"},
+                                                          {"#inventoryTab", "#Normal Log"},
+                                                          {"#armoryTab"},
+                                                          {"#missionsTab"},
+                                                          {"#achievementsTab"},
+                                                          {"#storeTab"},
+                                                          {"#guildTab"},
+                                                          {"#challengesButton"},
+                                                          {"#prestigeButton"},
+                                                          {"#spinMenuButton"},
+                                                          {"#capesButton"}};
+    for (const auto& route : routes) {
+        StartLateGame();
+        for (const std::string& step : route) {
+            Tap(step);
+            Wait(0.5);
+        }
+        const std::string where = route.empty() ? "the skill pane" : route.back();
+        for (const Puppet::ControlInfo& control : Phone().Hand().Controls()) {
+            EXPECT_GE(control.rect.width, 40) << where << ": " << control.path;
+            EXPECT_GE(control.rect.height, 40) << where << ": " << control.path;
+        }
+    }
+}
+
 TEST_F(Interface, AnUnpooledMessageReplacesTheOpenOneAndPooledOnesWait) {
     InformationPrompt::instance->ShowMessage("Old", Note("a"), "Okay", true);
     InformationPrompt::instance->ShowMessage("Later");

@@ -235,7 +235,7 @@ std::vector<Puppet::ControlInfo> Puppet::Controls() {
         auto* control = seen.object->Get<Control>();
         if (!control || !control->IsInteractable()) continue;
         const Revealed revealed(*control);
-        if (PointOn(*control, *control)) controls.push_back({seen.path, FirstTextIn(*control)});
+        if (PointOn(*control, *control)) controls.push_back({seen.path, FirstTextIn(*control), control->ScreenRect()});
     }
     return controls;
 }

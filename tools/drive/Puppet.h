@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "engine/graphics/Geometry.h"
 
 namespace tarnwick {
 
@@ -26,6 +27,8 @@ public:
     struct ControlInfo {
         std::string path;
         std::string text;
+        // Where it lies on the screen, scrolled into view; not written out.
+        Rect rect;
 
         JSON_FIELDS(path, text)
     };

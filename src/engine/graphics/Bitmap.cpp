@@ -73,7 +73,7 @@ Bitmap Bitmap::Shrunk(int newWidth, int newHeight) const {
 
 int Bitmap::Margin(float radius) { return static_cast<int>(std::ceil(radius)); }
 
-Bitmap Bitmap::Silhouette(float radius) const {
+Bitmap Bitmap::Outline(float radius) const {
     const int margin = Margin(radius);
     const int span = 2 * margin + 1;
     std::vector<float> reach(span * span);
@@ -89,6 +89,11 @@ Bitmap Bitmap::Silhouette(float radius) const {
                 uint8_t& covered = result.At(x + i % span, y + i / span).a;
                 covered = std::max(covered, ToByte(alpha * reach[i]));
             }
+        }
+    }
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (At(x, y).a == 255) result.At(x + margin, y + margin).a = 0;
         }
     }
     return result;

@@ -35,8 +35,9 @@ struct Bitmap {
 
     // Averages it down to a size that is no larger.
     Bitmap Shrunk(int newWidth, int newHeight) const;
-    // Its shape in white, grown by `radius` pixels, in a bitmap that is `Margin(radius)` larger on each side.
-    Bitmap Silhouette(float radius) const;
+    // Its shape in white, grown by `radius` pixels, in a bitmap that is `Margin(radius)` larger on each side, less what
+    // the shape wholly covers: drawn under the shape, it shows only round it, so that the two fade as one.
+    Bitmap Outline(float radius) const;
     static int Margin(float radius);
     // With its edge pixels repeated once all round, and colour spread into the transparent pixels beside the shape,
     // so that smooth sampling picks up neither a neighbour in the atlas nor a dark fringe.

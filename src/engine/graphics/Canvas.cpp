@@ -144,7 +144,7 @@ void Canvas::DrawSprite(Sprite sprite, const Rect& rect, Color color, bool ring)
         if (!ring) return Atlas::Picture{std::move(bitmap)};
         const float radius = data.canvas.x * factor * kRingWidth;
         const auto margin = static_cast<float>(Bitmap::Margin(radius));
-        return Atlas::Picture{bitmap.Silhouette(radius), {margin / bitmap.width, margin / bitmap.height}};
+        return Atlas::Picture{bitmap.Outline(radius), {margin / bitmap.width, margin / bitmap.height}};
     });
 
     const Vec2 margin{area.width * region.bearing.x, area.height * region.bearing.y};
@@ -162,7 +162,7 @@ void Canvas::DrawGlyph(Typeface face, char32_t character, float size, Vec2 pen, 
         if (!outline || glyph.bitmap.pixels.empty()) return Atlas::Picture{std::move(glyph.bitmap), glyph.bearing};
         const float radius = static_cast<float>(pixelSize) * kOutlineWidth;
         const auto margin = static_cast<float>(Bitmap::Margin(radius));
-        return Atlas::Picture{glyph.bitmap.Silhouette(radius), glyph.bearing - Vec2{margin, margin}};
+        return Atlas::Picture{glyph.bitmap.Outline(radius), glyph.bearing - Vec2{margin, margin}};
     });
     if (!region.texture) return;
 
