@@ -123,11 +123,11 @@ std::optional<backend::WireReply> RefusalOfHead(Service& service, const Request&
 void AnswerAndHangUp(Response& response, backend::WireReply reply) {
     response.status = reply.status;
     const size_t size = reply.body.size();
-    response.set_content_provider(
-        size, "application/json", [body = std::move(reply.body)](size_t offset, size_t, httplib::DataSink& sink) {
-            sink.write(body.data() + offset, body.size() - offset);
-            return false;
-        });
+    response.set_content_provider(size, "application/json",
+                                  [body = std::move(reply.body)](size_t offset, size_t, httplib::DataSink& sink) {
+                                      sink.write(body.data() + offset, body.size() - offset);
+                                      return false;
+                                  });
 }
 
 void AnswerErrorAndHangUp(Response& response, ErrorCode code, const char* message) {

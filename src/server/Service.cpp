@@ -54,14 +54,14 @@ auto OperationsOf() {
 const Operation* FindOperation(const std::string& path) {
     static const auto kOperations =
         OperationsOf<LoginWithCustomIDRequest, LoginWithPlayFabRequest, LoginWithGoogleAccountRequest,
-                 RegisterPlayFabUserRequest, LinkGoogleAccountRequest, SendAccountRecoveryEmailRequest,
-                 GetAccountInfoRequest, GetPlayerCombinedInfoRequest, UpdateUserTitleDisplayNameRequest,
-                 AddOrUpdateContactEmailRequest, UpdateUserDataRequest, GetUserDataRequest, GetTitleDataRequest,
-                 GetTitleNewsRequest, GetTimeRequest, GetUserInventoryRequest, GetLeaderboardRequest,
-                 GetLeaderboardAroundPlayerRequest, ExecuteCloudScriptRequest, CreateSharedGroupRequest,
-                 CreateGroupRequest, GetGroupRequest, DeleteGroupRequest, ListMembershipRequest,
-                 ListGroupMembersRequest, ListGroupApplicationsRequest, AcceptGroupApplicationRequest,
-                 RemoveGroupApplicationRequest, ChangeMemberRoleRequest>();
+                     RegisterPlayFabUserRequest, LinkGoogleAccountRequest, SendAccountRecoveryEmailRequest,
+                     GetAccountInfoRequest, GetPlayerCombinedInfoRequest, UpdateUserTitleDisplayNameRequest,
+                     AddOrUpdateContactEmailRequest, UpdateUserDataRequest, GetUserDataRequest, GetTitleDataRequest,
+                     GetTitleNewsRequest, GetTimeRequest, GetUserInventoryRequest, GetLeaderboardRequest,
+                     GetLeaderboardAroundPlayerRequest, ExecuteCloudScriptRequest, CreateSharedGroupRequest,
+                     CreateGroupRequest, GetGroupRequest, DeleteGroupRequest, ListMembershipRequest,
+                     ListGroupMembersRequest, ListGroupApplicationsRequest, AcceptGroupApplicationRequest,
+                     RemoveGroupApplicationRequest, ChangeMemberRoleRequest>();
     const auto operation = kOperations.find(path);
     return operation == kOperations.end() ? nullptr : &operation->second;
 }

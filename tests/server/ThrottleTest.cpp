@@ -32,13 +32,14 @@ TEST(Throttle, AFullThrottleForgetsTheKeysWithTheFewestTimesFirst) {
     Throttle throttle(kRule, kMostKeys);
     HoldBack(throttle, "victim", kStart);
     for (int key = 0; key < 100 * static_cast<int>(kMostKeys); ++key)
-        ASSERT_TRUE(Counted(throttle, fmt::format("stranger {}", key), kStart.AddSeconds(1)));
-    EXPECT_FALSE(Counted(throttle, "victim", kStart.AddSeconds(1)));
+        ASSERT_TRUE(Counted(throttle, fmt::format("stranger {}", key), kStart.AddSeconds(0.1)));
+    EXPECT_FALSE(Counted(throttle, "victim", kStart.AddSeconds(0.1)));
 
-    // Among keys held back alike, the one left alone longest goes first.
-    for (size_t key = 0; key < kMostKeys; ++key) HoldBack(throttle, fmt::format("guesser {}", key), kStart.AddSeconds(2));
-    EXPECT_TRUE(Counted(throttle, "victim", kStart.AddSeconds(2)));
-    EXPECT_FALSE(Counted(throttle, fmt::format("guesser {}", kMostKeys - 1), kStart.AddSeconds(2)));
+    // Among keys held back alike, the one left alone longest goes first; the victim's wait is not over yet.
+    const DateTime later = kStart.AddSeconds(0.5);
+    for (size_t key = 0; key < kMostKeys; ++key) HoldBack(throttle, fmt::format("guesser {}", key), later);
+    EXPECT_TRUE(Counted(throttle, "victim", later));
+    EXPECT_FALSE(Counted(throttle, fmt::format("guesser {}", kMostKeys - 1), later));
 }
 
 }  // namespace
