@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <charconv>
+
 #include "backend/Wire.h"
 #include "base/Strings.h"
 #include "server/Refusal.h"
@@ -43,12 +45,13 @@ void AnswerPage(Response& response, backend::WireReply page) {
 
 // The library's own limit lets chunked and compressed bodies through, so the size is counted here as they arrive.
 std::optional<std::string> ReadBody(const Request& request, Response& response, const ContentReader& read) {
+    const size_t largest = Service::LargestBody(request.path);
     std::string body;
     const bool complete = !request.is_multipart_form_data() && read([&](const char* data, size_t size) {
-        return body.append(data, size).size() <= kLargestRequest;
+        return body.append(data, size).size() <= largest;
     });
     if (complete) return body;
-    if (body.size() > kLargestRequest || response.status == 413) {
+    if (body.size() > largest || response.status == 413) {
         AnswerError(response, ErrorCode::RequestTooLarge, "The request is too large.");
     } else {
         AnswerError(response, ErrorCode::InvalidParams, "The request's body could not be read.");
@@ -71,11 +74,13 @@ void AddRecoveryForm(httplib::Server& server, Service& service) {
 }
 
 // A proxy in front adds the address that it was reached from at the end of its header, after any that the client
-// itself may have sent.
+// itself may have sent, either on the same line or on a line of its own: the lines of a header are one list, in
+// order.
 std::string ClientAddress(const Request& request, const std::string& proxyHeader) {
-    if (proxyHeader.empty() || !request.has_header(proxyHeader)) return request.remote_addr;
-    const std::string addresses = request.get_header_value(proxyHeader);
-    return std::string(Trim(std::string_view(addresses).substr(addresses.rfind(',') + 1)));
+    const size_t lines = proxyHeader.empty() ? 0 : request.get_header_value_count(proxyHeader);
+    if (lines == 0) return request.remote_addr;
+    const std::string last = request.get_header_value(proxyHeader, lines - 1);
+    return std::string(Trim(std::string_view(last).substr(last.rfind(',') + 1)));
 }
 
 void AddOperations(httplib::Server& server, Service& service, const std::string& proxyHeader) {
@@ -89,14 +94,70 @@ void AddOperations(httplib::Server& server, Service& service, const std::string&
     });
 }
 
-void TurnAwayTheRest(httplib::Server& server, bool takesOperations) {
-    server.set_pre_routing_handler([takesOperations](const Request& request, Response& response) {
+// The length that a request's head announces for its body, or nothing when it announces none that can be believed. A
+// chunked body has none, and is counted as it arrives.
+std::optional<size_t> AnnouncedLength(const Request& request) {
+    const bool chunked = ToLower(request.get_header_value("Transfer-Encoding")) == "chunked";
+    const size_t lengths = request.get_header_value_count("Content-Length");
+    if (chunked || lengths != 1) return chunked && lengths == 0 ? std::optional<size_t>(0) : std::nullopt;
+    const std::string text = request.get_header_value("Content-Length");
+    size_t length = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return length;
+}
+
+// What the head of a request to post something shows to be wrong, before its body is read.
+std::optional<backend::WireReply> RefusalOfHead(Service& service, const Request& request) {
+    const auto length = AnnouncedLength(request);
+    if (!length) {
+        return backend::ErrorReply(
+            backend::MakeError(ErrorCode::InvalidParams, "The request needs one Content-Length, in digits."));
+    }
+    return service.Screen(request.path, request.get_header_value(backend::kTicketHeader), *length);
+}
+
+// Answers a request whose body has not been read, and ends its connection, since the body would be taken for the next
+// request. The library ends a connection whose reply could not be written in full, which this one claims once it has
+// been.
+void AnswerAndHangUp(Response& response, backend::WireReply reply) {
+    response.status = reply.status;
+    const size_t size = reply.body.size();
+    response.set_content_provider(size, "application/json",
+                                  [body = std::move(reply.body)](size_t offset, size_t, httplib::DataSink& sink) {
+                                      sink.write(body.data() + offset, body.size() - offset);
+                                      return false;
+                                  });
+}
+
+void AnswerErrorAndHangUp(Response& response, ErrorCode code, const char* message) {
+    AnswerAndHangUp(response, backend::ErrorReply(backend::MakeError(code, message)));
+}
+
+// Refuses at once, on its head alone, a request that could not be served, so that its body is never read.
+void TurnAwayTheRest(httplib::Server& server, Service& service, bool takesOperations) {
+    server.set_pre_routing_handler([&service, takesOperations](const Request& request, Response& response) {
         const bool isForm = request.path == kRecoveryPath;
-        if (request.method == "POST" ? isForm || takesOperations : request.method == "GET" && isForm)
+        const bool isPost = request.method == "POST";
+        if (!(isPost ? isForm || takesOperations : request.method == "GET" && isForm)) {
+            AnswerErrorAndHangUp(response, ErrorCode::UnknownOperation, "There is no such operation.");
+        } else if (auto refusal = isPost ? RefusalOfHead(service, request) : std::nullopt) {
+            AnswerAndHangUp(response, std::move(*refusal));
+        } else {
             return Handling::Unhandled;
-        AnswerError(response, ErrorCode::UnknownOperation, "There is no such operation.");
+        }
         return Handling::Handled;
     });
+    // The library's own refusals, such as of a header line that is too long, come without a body.
+    server.set_error_handler(httplib::Server::HandlerWithResponse([](const Request&, Response& response) {
+        if (response.has_header("Content-Type")) return Handling::Unhandled;
+        if (response.status == 413 || response.status == 414) {
+            AnswerErrorAndHangUp(response, ErrorCode::RequestTooLarge, "The request is too large.");
+        } else {
+            AnswerErrorAndHangUp(response, ErrorCode::InvalidParams, "The request could not be read.");
+        }
+        return Handling::Handled;
+    }));
     server.set_exception_handler([](const Request&, Response& response, std::exception_ptr) {
         AnswerError(response, ErrorCode::InternalServerError, "The server could not do that.");
     });
@@ -119,7 +180,7 @@ HttpServer::HttpServer(Service& service, const ListenOptions& options) : server(
     server->set_payload_max_length(kLargestRequest);
     AddRecoveryForm(*server, service);
     AddOperations(*server, service, options.clientAddressHeader);
-    TurnAwayTheRest(*server, !options.recoveryFormOnly);
+    TurnAwayTheRest(*server, service, !options.recoveryFormOnly);
 
     Bind(options);
     listener = std::thread([this] { server->listen_after_bind(); });

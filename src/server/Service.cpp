@@ -36,28 +36,65 @@ std::string Route(const Visit& visit, const std::string& body) {
     return ToJson(envelope);
 }
 
+struct Operation {
+    std::string (*serve)(const Visit&, const std::string&);
+    // What a player asks for before having a ticket: the logins, the registration and the recovery mail.
+    bool needsTicket;
+};
+
+template <class Request>
+constexpr bool kNeedsTicket =
+    !std::is_same_v<typename Request::Reply, LoginResult> && !std::is_same_v<Request, SendAccountRecoveryEmailRequest>;
+
 template <class... Requests>
-auto RoutesOf() {
-    return std::map<std::string, std::string (*)(const Visit&, const std::string&)>{
-        {Requests::kPath, Route<Requests>}...};
+auto OperationsOf() {
+    return std::map<std::string, Operation>{{Requests::kPath, {Route<Requests>, kNeedsTicket<Requests>}}...};
+}
+
+const Operation* FindOperation(const std::string& path) {
+    static const auto kOperations =
+        OperationsOf<LoginWithCustomIDRequest, LoginWithPlayFabRequest, LoginWithGoogleAccountRequest,
+                     RegisterPlayFabUserRequest, LinkGoogleAccountRequest, SendAccountRecoveryEmailRequest,
+                     GetAccountInfoRequest, GetPlayerCombinedInfoRequest, UpdateUserTitleDisplayNameRequest,
+                     AddOrUpdateContactEmailRequest, UpdateUserDataRequest, GetUserDataRequest, GetTitleDataRequest,
+                     GetTitleNewsRequest, GetTimeRequest, GetUserInventoryRequest, GetLeaderboardRequest,
+                     GetLeaderboardAroundPlayerRequest, ExecuteCloudScriptRequest, CreateSharedGroupRequest,
+                     CreateGroupRequest, GetGroupRequest, DeleteGroupRequest, ListMembershipRequest,
+                     ListGroupMembersRequest, ListGroupApplicationsRequest, AcceptGroupApplicationRequest,
+                     RemoveGroupApplicationRequest, ChangeMemberRoleRequest>();
+    const auto operation = kOperations.find(path);
+    return operation == kOperations.end() ? nullptr : &operation->second;
+}
+
+const Operation& RequireOperation(const std::string& path) {
+    const Operation* operation = FindOperation(path);
+    Require(operation != nullptr, ErrorCode::UnknownOperation, "There is no such operation.");
+    return *operation;
+}
+
+void RequireFits(const std::string& path, size_t bodySize) {
+    Require(bodySize <= Service::LargestBody(path), ErrorCode::RequestTooLarge, "The request is too large.");
 }
 
 std::string Dispatch(const Visit& visit, const WireRequest& request) {
-    static const auto kRoutes =
-        RoutesOf<LoginWithCustomIDRequest, LoginWithPlayFabRequest, LoginWithGoogleAccountRequest,
-                 RegisterPlayFabUserRequest, LinkGoogleAccountRequest, SendAccountRecoveryEmailRequest,
-                 GetAccountInfoRequest, GetPlayerCombinedInfoRequest, UpdateUserTitleDisplayNameRequest,
-                 AddOrUpdateContactEmailRequest, UpdateUserDataRequest, GetUserDataRequest, GetTitleDataRequest,
-                 GetTitleNewsRequest, GetTimeRequest, GetUserInventoryRequest, GetLeaderboardRequest,
-                 GetLeaderboardAroundPlayerRequest, ExecuteCloudScriptRequest, CreateSharedGroupRequest,
-                 CreateGroupRequest, GetGroupRequest, DeleteGroupRequest, ListMembershipRequest,
-                 ListGroupMembersRequest, ListGroupApplicationsRequest, AcceptGroupApplicationRequest,
-                 RemoveGroupApplicationRequest, ChangeMemberRoleRequest>();
+    const Operation& operation = RequireOperation(request.path);
+    RequireFits(request.path, request.body.size());
+    return operation.serve(visit, request.body);
+}
 
-    const auto route = kRoutes.find(request.path);
-    Require(route != kRoutes.end(), ErrorCode::UnknownOperation, "There is no such operation.");
-    Require(request.body.size() <= kLargestRequest, ErrorCode::RequestTooLarge, "The request is too large.");
-    return route->second(visit, request.body);
+// Whatever goes wrong in `serve` becomes an error reply.
+template <class Serve>
+WireReply Answer(const std::string& path, const Serve& serve) {
+    try {
+        return serve();
+    } catch (const Refusal& refusal) {
+        return ErrorReply(MakeError(refusal.code, refusal.what()));
+    } catch (const JsonError& error) {
+        return ErrorReply(MakeError(ErrorCode::InvalidParams, error.what()));
+    } catch (const std::exception& failure) {
+        std::fputs(fmt::format("{} failed: {}\n", path, failure.what()).c_str(), stderr);
+        return ErrorReply(MakeError(ErrorCode::InternalServerError, "The server could not do that."));
+    }
 }
 
 class InProcessTransport : public Transport {
@@ -83,16 +120,26 @@ Service::Service(const std::string& databasePath, ServiceOptions given)
 Service::~Service() = default;
 
 WireReply Service::Handle(const WireRequest& request, const std::string& client) {
-    try {
-        return {kStatusOk, Dispatch({*db, options, options.clock(), request.ticket, client, throttles}, request)};
-    } catch (const Refusal& refusal) {
-        return ErrorReply(MakeError(refusal.code, refusal.what()));
-    } catch (const JsonError& error) {
-        return ErrorReply(MakeError(ErrorCode::InvalidParams, error.what()));
-    } catch (const std::exception& failure) {
-        std::fputs(fmt::format("{} failed: {}\n", request.path, failure.what()).c_str(), stderr);
-        return ErrorReply(MakeError(ErrorCode::InternalServerError, "The server could not do that."));
-    }
+    return Answer(request.path, [&] {
+        return WireReply{kStatusOk,
+                         Dispatch({*db, options, options.clock(), request.ticket, client, throttles}, request)};
+    });
+}
+
+std::optional<WireReply> Service::Screen(const std::string& path, const std::string& ticket, size_t bodySize) {
+    WireReply reply = Answer(path, [&] {
+        // The recovery form is no operation, and needs no ticket.
+        const Operation* operation = path == kRecoveryPath ? nullptr : &RequireOperation(path);
+        RequireFits(path, bodySize);
+        if (operation && operation->needsTicket) db->Transact([&] { RequireKnownTicket(*db, ticket); });
+        return WireReply{kStatusOk, ""};
+    });
+    return reply.status == kStatusOk ? std::nullopt : std::optional(std::move(reply));
+}
+
+size_t Service::LargestBody(const std::string& path) {
+    const Operation* operation = FindOperation(path);
+    return operation && operation->needsTicket ? kLargestRequest : kLargestRequestWithoutTicket;
 }
 
 WireReply Service::ShowRecoveryForm(const std::string& token) {

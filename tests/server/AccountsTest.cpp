@@ -35,7 +35,7 @@ TEST_P(Accounts, ADeviceAlwaysFindsItsOwnGuestAccount) {
     EXPECT_EQ(service.Operator().FindOrCreateGuest("device of Ann"), ann.id);
     EXPECT_NE(Guest(kDefaultAccountMasterId).id, kDefaultAccountMasterId);
     EXPECT_EQ(Refused(Stranger(), LoginWithCustomIDRequest{"", true}), "InvalidParams");
-    EXPECT_EQ(Refused(Stranger(), LoginWithPlayFabRequest{"", ""}), "AccountNotFound");
+    EXPECT_EQ(Refused(Stranger(), LoginWithPlayFabRequest{"", ""}), "InvalidParams");
 }
 
 TEST_P(Accounts, RegistersAndLogsInByName) {

@@ -1,6 +1,9 @@
 #include <fmt/core.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -49,6 +52,13 @@ protected:
         const auto printed =
             RunShellCommand(fmt::format("'{}' {} --db '{}' {}", SERVER_PROGRAM, name, database, arguments), "");
         return printed ? std::optional<std::string>(Trim(*printed)) : std::nullopt;
+    }
+
+    // What the server holds in memory.
+    double ResidentMegabytes() const {
+        const std::string status = ReadFile(fmt::format("/proc/{}/status", process)).value_or("");
+        const size_t line = status.find("VmRSS:");
+        return line == status.npos ? 0 : std::stod(status.substr(line + 6)) / 1024;
     }
 
     std::unique_ptr<Transport> Connect() { return MakeHttpTransport(url, 60); }
@@ -171,31 +181,140 @@ TEST_F(ServerProgram, HttpsNeedsACertificateThatIsTrustedAndForThatHost) {
 TEST_F(ServerProgram, ACompressedOrMultipartBodyGetsNoWayRoundTheLimits) {
     Start();
     httplib::Client attacker(url);
+    attacker.set_default_headers({{kTicketHeader, Guest(1).ticket}});
     EXPECT_EQ(attacker.Post(GetTimeRequest::kPath, httplib::MultipartFormDataItems{{"a", "b", "", ""}})->status, 400);
     EXPECT_EQ(attacker.Put(GetTimeRequest::kPath)->status, 404);
     attacker.set_compress(true);
     EXPECT_EQ(attacker.Post(GetTimeRequest::kPath, std::string(3 * kLargestRequest, ' '), "application/json")->status,
               413);
-    EXPECT_FALSE(Guest(1).id.empty());
+    EXPECT_FALSE(Guest(2).id.empty());
 }
 
-// Every request comes from the proxy's address, so failed logins are counted against the last one that it names.
+// Every request comes from the proxy's address, so failed logins are counted against the last one that it names,
+// whether it joins it to the client's line or adds a line of its own.
 TEST_F(ServerProgram, BehindAProxyFailedLoginsCountAgainstTheAddressThatItNames) {
     Start("--client-address-header X-Forwarded-For");
     LogIn(Connect(), kAnn);
     httplib::Client proxy(url);
-    const auto logIn = [&](const std::string& forwardedFor, const LoginWithPlayFabRequest& request) {
-        const auto reply = proxy.Post(LoginWithPlayFabRequest::kPath, {{"X-Forwarded-For", forwardedFor}},
-                                      ToJson(request), "application/json");
+    const auto logIn = [&](const httplib::Headers& lines, const LoginWithPlayFabRequest& request) {
+        const auto reply = proxy.Post(LoginWithPlayFabRequest::kPath, lines, ToJson(request), "application/json");
         return reply->status == kStatusOk ? "success" : ReadError({reply->status, reply->body}).name;
     };
+    const auto forwarded = [](std::initializer_list<std::string> lines) {
+        httplib::Headers headers;
+        for (const std::string& line : lines) headers.emplace("X-Forwarded-For", line);
+        return headers;
+    };
     for (int guess = 0; guess < 5; ++guess) {
-        EXPECT_EQ(logIn(fmt::format("10.0.0.{}, 203.0.113.9", guess), {fmt::format("nobody{}", guess), "a guess"}),
-                  "AccountNotFound");
+        const std::string client = fmt::format("10.0.0.{}", guess);
+        const auto lines = guess % 2 ? forwarded({client + ", 203.0.113.9"}) : forwarded({client, "203.0.113.9"});
+        EXPECT_EQ(logIn(lines, {fmt::format("nobody{}", guess), "a wrong guess"}), "AccountNotFound");
     }
-    EXPECT_EQ(logIn("203.0.113.9", {"ann", "long secret"}), "TooManyAttempts");
-    EXPECT_EQ(logIn("203.0.113.10", {"ann", "long secret"}), "success");
+    EXPECT_EQ(logIn(forwarded({"203.0.113.10", "203.0.113.9"}), {"ann", "long secret"}), "TooManyAttempts");
+    EXPECT_EQ(logIn(forwarded({"203.0.113.9", "203.0.113.10"}), {"ann", "long secret"}), "success");
     EXPECT_EQ(LogIn(Connect(), LoginWithPlayFabRequest{"ann", "long secret"}).id.empty(), false);
+}
+
+// Sends a request as it is written, and gives what came back before the server hung up, and how long that took.
+std::pair<std::string, double> SendRaw(const std::string& url, const std::string& request) {
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    const int line = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(line, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const timeval patience{.tv_sec = 10, .tv_usec = 0};
+    setsockopt(line, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    const auto start = std::chrono::steady_clock::now();
+    send(line, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string reply;
+    char buffer[4096];
+    for (ssize_t got; (got = recv(line, buffer, sizeof buffer, 0)) > 0;) reply.append(buffer, got);
+    close(line);
+    return {reply, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
+}
+
+// A request that cannot be served is told so by its head, at once and in the error record, and its body is not
+// awaited.
+TEST_F(ServerProgram, AMalformedOrUnwelcomeRequestIsAnsweredAtOnce) {
+    Start();
+    const std::string head = "POST /Client/GetUserData HTTP/1.1\r\nHost: tarnwick\r\n";
+    const std::pair<std::string, const char*> cases[] = {
+        {head + "\r\n", "InvalidParams"},
+        {head + "Content-Length: -5\r\n\r\n", "InvalidParams"},
+        {head + "Content-Length: 12abc\r\n\r\n", "InvalidParams"},
+        {head + "Content-Length: 2\r\nContent-Length: 3\r\n\r\n{}", "InvalidParams"},
+        {head + "Content-Length: 99999999999\r\n\r\n", "RequestTooLarge"},
+        {head + "X-Long: " + std::string(9000, 'x') + "\r\n\r\n", "InvalidParams"},
+        {head + "Content-Length: 200000\r\n\r\n", "NotAuthenticated"},
+        {head + "Content-Length: 200000\r\nX-Authorization: made up\r\n\r\n", "NotAuthenticated"},
+        {"POST /Client/LoginWithPlayFab HTTP/1.1\r\nContent-Length: 100000\r\n\r\n", "RequestTooLarge"},
+    };
+    for (const auto& [request, error] : cases) {
+        const auto [reply, seconds] = SendRaw(url, request);
+        EXPECT_THAT(reply, HasSubstr(fmt::format("\"error\":\"{}\"", error))) << request.substr(0, 120);
+        EXPECT_LT(seconds, 0.5) << request.substr(0, 120);
+    }
+    // A save as large as a late player's, four times over, still goes in.
+    const User ann = LogIn(Connect(), kAnn);
+    EXPECT_EQ(ann.Try(UpdateUserDataRequest{{{kSaveDataKey, std::string(4 * 25'000, 'x')}}}), "success");
+    EXPECT_EQ(ann.Try(UpdateUserDataRequest{{{kSaveDataKey, std::string(kLargestRequest, 'x')}}}), "RequestTooLarge");
+}
+
+struct Post {
+    const char* path = LoginWithPlayFabRequest::kPath;
+    std::string body;
+};
+
+// Each sender keeps one connection open, as a hostile client would, and they send `count` requests between them.
+void Flood(const std::string& url, int senders, int count, const std::function<Post(int)>& request) {
+    // A server that hangs up on a request that it refuses would otherwise end the sender.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::vector<std::jthread> threads;
+    for (int sender = 0; sender < senders; ++sender) {
+        threads.emplace_back([&, sender] {
+            httplib::Client attacker(url);
+            attacker.set_keep_alive(true);
+            attacker.set_tcp_nodelay(true);
+            for (int sent = sender; sent < count; sent += senders) {
+                const Post post = request(sent);
+                attacker.Post(post.path, post.body, "application/json");
+            }
+        });
+    }
+}
+
+Post Guess(const std::string& name) { return {.body = ToJson(LoginWithPlayFabRequest{name, "a wrong guess"})}; }
+
+// Nothing of a name that nobody has, or of a body that is refused, is kept.
+TEST_F(ServerProgram, AFloodOfNamesOrOfLargeBodiesLeavesTheServersMemoryWhereItWas) {
+    struct Case {
+        const char* flood;
+        int senders;
+        int count;
+        std::function<Post(int)> request;
+    };
+    const std::string megabyte(1 << 20, 'x');
+    const auto longName = [&](int sent) { return Guess(fmt::format("{}{}", sent, megabyte)); };
+    const std::string largeSave = ToJson(UpdateUserDataRequest{{{kSaveDataKey, std::string(1'600'000, 'x')}}});
+    const Case cases[] = {
+        {"short names, each new", 16, 100'000, [](int sent) { return Guess(fmt::format("n{}", sent)); }},
+        {"names of a megabyte", 8, 400, longName},
+        {"names of a megabyte on one connection", 1, 100, longName},
+        {"saves of 1.6 MB without a ticket", 8, 300,
+         [&](int) { return Post{.path = UpdateUserDataRequest::kPath, .body = largeSave}; }},
+    };
+    for (const Case& flood : cases) {
+        Stop(SIGKILL);
+        Start();
+        Flood(url, 16, 800, [](int sent) { return Guess(fmt::format("warm{}", sent % 10)); });
+        double resident[3] = {ResidentMegabytes()};
+        for (int time = 1; time <= 2; ++time) {
+            Flood(url, flood.senders, flood.count, flood.request);
+            resident[time] = ResidentMegabytes();
+        }
+        std::printf("%s, %d twice: %.1f, %.1f and %.1f MiB\n", flood.flood, flood.count, resident[0], resident[1],
+                    resident[2]);
+        EXPECT_LT(resident[2] - resident[0], 4) << flood.flood;
+    }
 }
 
 TEST_F(ServerProgram, AServerThatHangsOrIsGoneIsUnavailable) {

@@ -110,6 +110,9 @@ LoginResult Serve(const Visit& visit, const RegisterPlayFabUserRequest& request)
 // guest's login by its device's id is never held back, and neither is another name. Each try is counted before the
 // password is checked, and given back when it was no failure.
 LoginResult Serve(const Visit& visit, const LoginWithPlayFabRequest& request) {
+    // No account could have them, and they would only fill the counts.
+    RequireUsername(request.Username);
+    RequirePassword(request.Password);
     Throttle& throttle = visit.throttles.passwords;
     const std::string name = NameKey(request.Username);
     const std::string from = AddressKey(visit);

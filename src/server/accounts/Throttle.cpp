@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "server/Refusal.h"
 
@@ -21,6 +23,24 @@ constexpr ThrottleRule kRecoveryMailRule{.freeTimes = 2,
                                          .longestWait = DateTime::kSecondsPerHour,
                                          .forgetAfter = DateTime::kSecondsPerDay};
 
+// A little over what a busy day brings, and a few megabytes at most.
+constexpr size_t kMostPasswordKeys = 20'000;
+constexpr size_t kMostRecoveryMailKeys = 20'000;
+constexpr size_t kMostKnownAddresses = 50'000;
+
+// When a map holds more than `keep`, erases the entries that come first by `rank` until it holds an eighth less, so
+// that room is made once for many new keys.
+template <class Map, class Rank>
+void ForgetLowest(Map& map, size_t keep, Rank rank) {
+    if (map.size() <= keep) return;
+    std::vector<typename Map::iterator> entries;
+    entries.reserve(map.size());
+    for (auto entry = map.begin(); entry != map.end(); ++entry) entries.push_back(entry);
+    const auto lowest = entries.begin() + static_cast<std::ptrdiff_t>(map.size() - keep * 7 / 8);
+    std::ranges::nth_element(entries, lowest, {}, [&](const auto& entry) { return rank(entry->second); });
+    for (auto entry = entries.begin(); entry != lowest; ++entry) map.erase(*entry);
+}
+
 std::string CountOf(double count, std::string_view unit) {
     return fmt::format("{:.0f} {}{}", count, unit, count == 1 ? "" : "s");
 }
@@ -34,7 +54,9 @@ std::string WaitText(double seconds) {
 }  // namespace
 
 Throttles MakeThrottles() {
-    return {.passwords = Throttle(kPasswordRule), .owners = {}, .recoveryMails = Throttle(kRecoveryMailRule)};
+    return {.passwords = Throttle(kPasswordRule, kMostPasswordKeys),
+            .owners = KnownAddresses(kMostKnownAddresses),
+            .recoveryMails = Throttle(kRecoveryMailRule, kMostRecoveryMailKeys)};
 }
 
 double Throttle::WaitFor(const Record& record, DateTime now) const {
@@ -45,17 +67,17 @@ double Throttle::WaitFor(const Record& record, DateTime now) const {
 
 void Throttle::Take(std::initializer_list<std::string_view> keys, DateTime now, std::string_view what) {
     const std::lock_guard lock(mutex);
-    ForgetOldKeys(now);
+    ForgetOldKeys(now, keys.size());
     double wait = 0;
     for (const std::string_view key : keys) {
-        Record& record = records[std::string(key)];
-        if (now - record.last > rule.forgetAfter) record.times = 0;
-        wait = std::max(wait, WaitFor(record, now));
+        const auto record = records.find(std::string(key));
+        if (record != records.end() && now - record->second.last <= rule.forgetAfter)
+            wait = std::max(wait, WaitFor(record->second, now));
     }
     Require(wait == 0, ErrorCode::TooManyAttempts, fmt::format("Too many {}. Try again in {}.", what, WaitText(wait)));
     for (const std::string_view key : keys) {
         Record& record = records[std::string(key)];
-        ++record.times;
+        record.times = now - record.last > rule.forgetAfter ? 1 : record.times + 1;
         record.last = now;
     }
 }
@@ -63,8 +85,8 @@ void Throttle::Take(std::initializer_list<std::string_view> keys, DateTime now, 
 void Throttle::Refund(std::initializer_list<std::string_view> keys) {
     const std::lock_guard lock(mutex);
     for (const std::string_view key : keys) {
-        if (const auto record = records.find(std::string(key)); record != records.end())
-            record->second.times = std::max(record->second.times - 1, 0);
+        if (const auto record = records.find(std::string(key)); record != records.end() && --record->second.times <= 0)
+            records.erase(record);
     }
 }
 
@@ -73,11 +95,13 @@ void Throttle::Forget(std::string_view key) {
     records.erase(std::string(key));
 }
 
-// Now and then, so that the keys of a passing crowd do not pile up.
-void Throttle::ForgetOldKeys(DateTime now) {
-    if (now - swept < rule.forgetAfter) return;
+// Now and then, so that the keys of a passing crowd do not pile up, and whenever the new keys would find no room.
+void Throttle::ForgetOldKeys(DateTime now, size_t adding) {
+    const size_t keep = mostKeys - adding;
+    if (records.size() <= keep && now - swept < rule.forgetAfter) return;
     swept = now;
     std::erase_if(records, [&](const auto& entry) { return now - entry.second.last > rule.forgetAfter; });
+    ForgetLowest(records, keep, [](const Record& record) { return std::pair(record.times, record.last); });
 }
 
 std::string KnownAddresses::Key(std::string_view name, std::string_view address) {
@@ -91,7 +115,8 @@ bool KnownAddresses::Knows(std::string_view name, std::string_view address) {
 
 void KnownAddresses::Remember(std::string_view name, std::string_view address) {
     const std::lock_guard lock(mutex);
-    pairs.insert(Key(name, address));
+    ForgetLowest(pairs, mostPairs - 1, std::identity());
+    pairs[Key(name, address)] = ++logins;
 }
 
 }  // namespace tarnwick::server

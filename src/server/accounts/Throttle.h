@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "base/DateTime.h"
 
@@ -21,15 +20,20 @@ struct ThrottleRule {
 };
 
 // Counts what each key has done, in memory, so a restart forgets it. Safe on any thread.
+//
+// It holds at most `mostKeys`. When a new key finds it full, it forgets the keys left alone longer than the rule's
+// time, and then an eighth of the keys, those with the fewest times and, among equals, left alone longest. So a key
+// that is being held back outlasts a crowd of new ones: to push it out, a stranger must give most of the others at
+// least as many times.
 class Throttle {
 public:
-    explicit Throttle(ThrottleRule rule) : rule(rule) {}
+    Throttle(ThrottleRule rule, size_t mostKeys) : rule(rule), mostKeys(mostKeys) {}
 
     // Refuses with TooManyAttempts while any of the keys has to wait, and otherwise counts one more time for each, in
     // one step, so that a burst of requests at once is held back as surely as one after another. `what` ends the
     // message's first sentence: "failed logins".
     void Take(std::initializer_list<std::string_view> keys, DateTime now, std::string_view what);
-    // Gives back a time taken for an attempt that did not count after all.
+    // Gives back a time taken for an attempt that did not count after all. A key with no times left is forgotten.
     void Refund(std::initializer_list<std::string_view> keys);
     void Forget(std::string_view key);
 
@@ -41,26 +45,34 @@ private:
 
     // Zero when the key may go ahead.
     double WaitFor(const Record& record, DateTime now) const;
-    void ForgetOldKeys(DateTime now);
+    // Leaves room for `adding` new keys.
+    void ForgetOldKeys(DateTime now, size_t adding);
 
     const ThrottleRule rule;
+    const size_t mostKeys;
     std::mutex mutex;
     std::unordered_map<std::string, Record> records;
     DateTime swept;
 };
 
 // The addresses that each name has logged in from, in memory. A stranger's guesses at a name hold its owner back only
-// where the owner has not played before.
+// where the owner has not played before. It holds at most `mostPairs`; when full, it forgets the eighth that have gone
+// longest without a login, which only a login with the right password renews.
 class KnownAddresses {
 public:
+    explicit KnownAddresses(size_t mostPairs) : mostPairs(mostPairs) {}
+
     bool Knows(std::string_view name, std::string_view address);
     void Remember(std::string_view name, std::string_view address);
 
 private:
     static std::string Key(std::string_view name, std::string_view address);
 
+    const size_t mostPairs;
     std::mutex mutex;
-    std::unordered_set<std::string> pairs;
+    // The pairs, each with the number of the login that last remembered it.
+    std::unordered_map<std::string, uint64_t> pairs;
+    uint64_t logins = 0;
 };
 
 // The throttles of one service.
