@@ -13,6 +13,7 @@
 #include "base/Numbers.h"
 #include "game/core/startup/LoadingScreen.h"
 #include "play/Scenario.h"
+#include "play/TutorialTaps.h"
 
 namespace tarnwick {
 namespace {
@@ -86,6 +87,42 @@ protected:
         }
     }
 
+    // While the introduction runs, the control that Pim names, or his bubble, can be tapped: at once, or once the
+    // game's own slides are over. Not while the step waits on the game (a timer, the fight, a fade), nor while a dialog
+    // of the game's own is on show.
+    void CheckTheWayOn() {
+        const auto leadsOn = [this] {
+            if (Phone().HasQuit() || LoadingScreen::instance->object.IsActive() || !IntroductionHasTheScreen()) {
+                return true;
+            }
+            const int step = TutorialManager::instance->CurrentStep();
+            const std::string target = kTutorialTaps[step];
+            return target.empty() || step == kFightStep || Puppet::CanTap(target) || Puppet::CanTap("#speechBubble");
+        };
+        for (double waited = 0; !leadsOn(); waited += kFrame) {
+            if (waited >= kSlideSeconds) {
+                const int step = TutorialManager::instance->CurrentStep();
+                ADD_FAILURE() << "Stranded at step " << step << ": \"" << kTutorialTaps[step]
+                              << "\" cannot be tapped. On show: " << testing::PrintToString(Texts());
+                return;
+            }
+            Wait(kFrame);
+        }
+    }
+
+    // The introduction runs, and nothing of the game's own lies over the middle of the screen: neither a dialog or a
+    // fade above it nor one below it that its spotlight gives way to.
+    static bool IntroductionHasTheScreen() {
+        Object& root = SceneRoot();
+        const Object& introduction = root.Widget<Object>("tutorialScreen");
+        if (!introduction.IsShown() || !root.Widget<Object>("spotlight").IsShown()) return false;
+        const Vec2 middle = Screen::Size() * 0.5f;
+        for (int layer = root.ChildCount() - 1; !introduction.IsInside(root.Child(layer)); --layer) {
+            if (root.Child(layer).HitTest(middle)) return false;
+        }
+        return true;
+    }
+
     // However it has been played meanwhile, a new player's introduction is finished by taps alone, on a line that
     // holds: the step that Pim is at always offers the control that leads on.
     void FinishTheIntroduction() {
@@ -113,6 +150,9 @@ protected:
 private:
     // Game seconds that the start-up, or a screen, may take before the player can go on.
     static constexpr int kPatienceSeconds = 30;
+    // Game seconds that the game may take to bring back on show what Pim points at.
+    static constexpr double kSlideSeconds = 2;
+    static constexpr double kFrame = 0.1;
     // Many times what the introduction takes a player who taps the bubble as often as what Pim names.
     static constexpr int kTapsToFinish = 3000;
 
@@ -263,6 +303,7 @@ TEST_P(RandomPlay, NeverCrashesStrandsThePlayerOrLosesASave) {
     for (int left = FromEnvironment("TARNWICK_RANDOM_ACTIONS", 1000); left > 0; --left) {
         EXPECT_NO_THROW(Act());
         CheckCounts();
+        if (std::get<0>(GetParam()) == Beginning::NewAccount) CheckTheWayOn();
         ASSERT_FALSE(HasFailure()) << History();
     }
     if (std::get<0>(GetParam()) != Beginning::NewAccount) return;

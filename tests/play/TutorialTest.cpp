@@ -17,7 +17,6 @@ namespace {
 
 // The driver lists the tiles that it could scroll under the opening, though the game scrolls them back.
 constexpr int kArmoryStep = 21;
-constexpr int kFightStep = 28;
 
 class Tutorial : public NewHero {
 protected:
