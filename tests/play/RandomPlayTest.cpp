@@ -11,6 +11,9 @@
 #include <random>
 
 #include "base/Numbers.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/InputRouter.h"
+#include "engine/widgets/Widgets.h"
 #include "game/core/startup/LoadingScreen.h"
 #include "play/Scenario.h"
 #include "play/TutorialTaps.h"
@@ -69,10 +72,10 @@ protected:
             int weight;
             void (RandomPlay::*make)();
         };
-        static constexpr Move kMoves[] = {{900, &RandomPlay::Touch},        {70, &RandomPlay::Linger},
-                                          {4, &RandomPlay::PressBack},      {8, &RandomPlay::Leave},
-                                          {2, &RandomPlay::EndTheApp},      {6, &RandomPlay::ChangeTheNetwork},
-                                          {10, &RandomPlay::MendTheNetwork}};
+        static constexpr Move kMoves[] = {
+            {870, &RandomPlay::Touch},          {30, &RandomPlay::TapTwice},      {70, &RandomPlay::Linger},
+            {4, &RandomPlay::PressBack},        {8, &RandomPlay::Leave},          {2, &RandomPlay::EndTheApp},
+            {6, &RandomPlay::ChangeTheNetwork}, {10, &RandomPlay::MendTheNetwork}};
         if (Phone().HasQuit()) return EndTheApp();
         int roll = Below(1000);
         for (const Move& move : kMoves) {
@@ -212,6 +215,30 @@ private:
         const std::string typed = kTyped[Below(std::size(kTyped))];
         Note("type " + typed);
         Phone().Hand().TypeOver(typed);
+    }
+
+    // Two thumbs: a tap on something that can be tapped and, in the same frame, one on any control on show, which may
+    // lie beneath what the first tap opens.
+    void TapTwice() {
+        Engine& engine = Phone().GetEngine();
+        const Rect screen = Rect::Between({}, Screen::Size());
+        std::vector<Vec2> tappable, anywhere;
+        for (Control* control : SceneRoot().FindAll<Control>()) {
+            const Vec2 middle = control->ScreenRect().Center();
+            if (!control->IsShown() || !screen.Contains(middle)) continue;
+            anywhere.push_back(middle);
+            if (control->IsInteractable() && engine.input->ControlAt(SceneRoot(), middle) == control) {
+                tappable.push_back(middle);
+            }
+        }
+        if (tappable.empty()) return Linger();
+        const Vec2 first = tappable[Below(tappable.size())], second = anywhere[Below(anywhere.size())];
+        Note(fmt::format("tap {},{} and {},{} at once", first.x, first.y, second.x, second.y));
+        for (const Vec2 point : {first, second}) {
+            engine.Post({InputEvent::Kind::PointerDown, point});
+            engine.Post({InputEvent::Kind::PointerUp, point});
+        }
+        Wait(0.3);
     }
 
     void Linger() {
