@@ -238,7 +238,9 @@ private:
             engine.Post({InputEvent::Kind::PointerDown, point});
             engine.Post({InputEvent::Kind::PointerUp, point});
         }
-        Wait(0.3);
+        // As a finger that comes next would, after what the taps opened has slid in.
+        Wait(1);
+        while (engine.input->HoldsTaps() && !Phone().HasQuit()) Wait(0.1);
     }
 
     void Linger() {
