@@ -11,8 +11,12 @@
 #include <random>
 
 #include "base/Numbers.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/InputRouter.h"
+#include "engine/widgets/Widgets.h"
 #include "game/core/startup/LoadingScreen.h"
 #include "play/Scenario.h"
+#include "play/TutorialTaps.h"
 
 namespace tarnwick {
 namespace {
@@ -68,10 +72,10 @@ protected:
             int weight;
             void (RandomPlay::*make)();
         };
-        static constexpr Move kMoves[] = {{900, &RandomPlay::Touch},        {70, &RandomPlay::Linger},
-                                          {4, &RandomPlay::PressBack},      {8, &RandomPlay::Leave},
-                                          {2, &RandomPlay::EndTheApp},      {6, &RandomPlay::ChangeTheNetwork},
-                                          {10, &RandomPlay::MendTheNetwork}};
+        static constexpr Move kMoves[] = {
+            {870, &RandomPlay::Touch},          {30, &RandomPlay::TapTwice},      {70, &RandomPlay::Linger},
+            {4, &RandomPlay::PressBack},        {8, &RandomPlay::Leave},          {2, &RandomPlay::EndTheApp},
+            {6, &RandomPlay::ChangeTheNetwork}, {10, &RandomPlay::MendTheNetwork}};
         if (Phone().HasQuit()) return EndTheApp();
         int roll = Below(1000);
         for (const Move& move : kMoves) {
@@ -84,6 +88,42 @@ protected:
         for (const auto& [id, count] : Live().inventory) {
             ASSERT_TRUE(std::isfinite(count) && count >= 0) << "item " << id << ": " << count;
         }
+    }
+
+    // While the introduction runs, the control that Pim names, or his bubble, can be tapped: at once, or once the
+    // game's own slides are over. Not while the step waits on the game (a timer, the fight, a fade), nor while a dialog
+    // of the game's own is on show.
+    void CheckTheWayOn() {
+        const auto leadsOn = [this] {
+            if (Phone().HasQuit() || LoadingScreen::instance->object.IsActive() || !IntroductionHasTheScreen()) {
+                return true;
+            }
+            const int step = TutorialManager::instance->CurrentStep();
+            const std::string target = kTutorialTaps[step];
+            return target.empty() || step == kFightStep || Puppet::CanTap(target) || Puppet::CanTap("#speechBubble");
+        };
+        for (double waited = 0; !leadsOn(); waited += kFrame) {
+            if (waited >= kSlideSeconds) {
+                const int step = TutorialManager::instance->CurrentStep();
+                ADD_FAILURE() << "Stranded at step " << step << ": \"" << kTutorialTaps[step]
+                              << "\" cannot be tapped. On show: " << testing::PrintToString(Texts());
+                return;
+            }
+            Wait(kFrame);
+        }
+    }
+
+    // The introduction runs, and nothing of the game's own lies over the middle of the screen: neither a dialog or a
+    // fade above it nor one below it that its spotlight gives way to.
+    static bool IntroductionHasTheScreen() {
+        Object& root = SceneRoot();
+        const Object& introduction = root.Widget<Object>("tutorialScreen");
+        if (!introduction.IsShown() || !root.Widget<Object>("spotlight").IsShown()) return false;
+        const Vec2 middle = Screen::Size() * 0.5f;
+        for (int layer = root.ChildCount() - 1; !introduction.IsInside(root.Child(layer)); --layer) {
+            if (root.Child(layer).HitTest(middle)) return false;
+        }
+        return true;
     }
 
     // However it has been played meanwhile, a new player's introduction is finished by taps alone, on a line that
@@ -113,6 +153,9 @@ protected:
 private:
     // Game seconds that the start-up, or a screen, may take before the player can go on.
     static constexpr int kPatienceSeconds = 30;
+    // Game seconds that the game may take to bring back on show what Pim points at.
+    static constexpr double kSlideSeconds = 2;
+    static constexpr double kFrame = 0.1;
     // Many times what the introduction takes a player who taps the bubble as often as what Pim names.
     static constexpr int kTapsToFinish = 3000;
 
@@ -172,6 +215,32 @@ private:
         const std::string typed = kTyped[Below(std::size(kTyped))];
         Note("type " + typed);
         Phone().Hand().TypeOver(typed);
+    }
+
+    // Two thumbs: a tap on something that can be tapped and, in the same frame, one on any control on show, which may
+    // lie beneath what the first tap opens.
+    void TapTwice() {
+        Engine& engine = Phone().GetEngine();
+        const Rect screen = Rect::Between({}, Screen::Size());
+        std::vector<Vec2> tappable, anywhere;
+        for (Control* control : SceneRoot().FindAll<Control>()) {
+            const Vec2 middle = control->ScreenRect().Center();
+            if (!control->IsShown() || !screen.Contains(middle)) continue;
+            anywhere.push_back(middle);
+            if (control->IsInteractable() && engine.input->ControlAt(SceneRoot(), middle) == control) {
+                tappable.push_back(middle);
+            }
+        }
+        if (tappable.empty()) return Linger();
+        const Vec2 first = tappable[Below(tappable.size())], second = anywhere[Below(anywhere.size())];
+        Note(fmt::format("tap {},{} and {},{} at once", first.x, first.y, second.x, second.y));
+        for (const Vec2 point : {first, second}) {
+            engine.Post({InputEvent::Kind::PointerDown, point});
+            engine.Post({InputEvent::Kind::PointerUp, point});
+        }
+        // As a finger that comes next would, after what the taps opened has slid in.
+        Wait(1);
+        while (engine.input->HoldsTaps() && !Phone().HasQuit()) Wait(0.1);
     }
 
     void Linger() {
@@ -263,6 +332,7 @@ TEST_P(RandomPlay, NeverCrashesStrandsThePlayerOrLosesASave) {
     for (int left = FromEnvironment("TARNWICK_RANDOM_ACTIONS", 1000); left > 0; --left) {
         EXPECT_NO_THROW(Act());
         CheckCounts();
+        if (std::get<0>(GetParam()) == Beginning::NewAccount) CheckTheWayOn();
         ASSERT_FALSE(HasFailure()) << History();
     }
     if (std::get<0>(GetParam()) != Beginning::NewAccount) return;

@@ -41,6 +41,9 @@ inline constexpr const char* kTutorialTaps[] = {"#speechBubble",
                                                 "#speechBubble",
                                                 "#speechBubble"};
 
+// The step that lasts as long as the first fight.
+inline constexpr int kFightStep = 28;
+
 // A new player: a guest on a fresh installation who has chosen a look and stands at the introduction's first step.
 class NewHero : public Scenario {
 protected:

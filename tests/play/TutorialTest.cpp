@@ -5,6 +5,7 @@
 
 #include "base/Numbers.h"
 #include "engine/scene/Engine.h"
+#include "engine/widgets/Widgets.h"
 #include "game/activities/combat/BattleArea.h"
 #include "game/activities/enemies/Enemy.h"
 #include "game/activities/skilling/SkillMenuButton.h"
@@ -16,7 +17,6 @@ namespace {
 
 // The driver lists the tiles that it could scroll under the opening, though the game scrolls them back.
 constexpr int kArmoryStep = 21;
-constexpr int kFightStep = 28;
 
 class Tutorial : public NewHero {
 protected:
@@ -191,6 +191,55 @@ TEST_F(Tutorial, BringsBackWhatPimPointsAtWhenItIsHidden) {
     PlayUpTo(27);
     EXPECT_EQ(Step(), 27);
 }
+
+// What the arrow that points at the target hides of what is on show: any letters, and any control that it covers
+// whole. The ring goes round the target.
+std::vector<std::string> HiddenByTheArrow() {
+    const Object& arrow = SceneRoot().Widget<Object>("indicator");
+    const Rect under = arrow.ScreenRect();
+    std::vector<std::string> hidden;
+    const std::function<void(Object&, const Rect&)> look = [&](Object& each, const Rect& view) {
+        if (!each.IsShown() || each.Tint().a <= 0 || &each == &arrow) return;
+        const Rect seen = each.ScreenRect().Intersection(view);
+        const auto* text = each.Get<Text>();
+        const bool hidesWords =
+            text && !text->PlainText().empty() && !text->LettersRect().Intersection(view).Intersection(under).Empty();
+        const bool hidesControl = each.Get<Control>() && !seen.Empty() && seen.Intersection(under) == seen;
+        if (hidesWords || hidesControl)
+            hidden.push_back(fmt::format("{} \"{}\"", each.Id(), text ? text->PlainText() : ""));
+        const Rect inner = each.Get<Scroll>() ? seen : view;
+        for (int i = each.FirstUncoveredChild(); i < each.ChildCount(); ++i) look(each.Child(i), inner);
+    };
+    look(SceneRoot(), Rect::Between({}, Screen::Size()));
+    return hidden;
+}
+
+// Beside its target, each step's arrow leaves the words that Pim names readable, and every other word and control.
+class Arrow : public Tutorial, public testing::WithParamInterface<float> {};
+
+TEST_P(Arrow, HidesNoWordsAndNoControlAtAnyStep) {
+    options.host.pixels = {400, GetParam()};
+    CreateHero();
+    while (!Live().introductionFinished) {
+        const int step = Step();
+        SCOPED_TRACE(step);
+        Wait(1.1);
+        if (Step() != step) continue;
+        if (SceneRoot().Widget<Object>("indicator").IsShown()) {
+            for (int frame = 0; frame < 10; ++frame) {
+                EXPECT_THAT(HiddenByTheArrow(), testing::IsEmpty());
+                Wait(0.05);
+            }
+            if (const char* folder = std::getenv("ARROW_SHOTS")) {
+                Phone().Shot(fmt::format("{}/{}-{}.png", folder, GetParam(), step));
+            }
+        }
+        ASSERT_NO_FATAL_FAILURE(PlayStep());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OnShortAndTallScreens, Arrow, testing::Values(640.f, 900.f),
+                         [](const auto& info) { return fmt::format("Height{}", info.param); });
 
 TEST_F(Tutorial, CanBeSkipped) {
     CreateHero();

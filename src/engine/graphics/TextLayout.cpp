@@ -164,4 +164,15 @@ Rect TextLayout::CaretAt(size_t index) const {
     return {origin.x, origin.y, 0, LineHeight() * shrink};
 }
 
+Rect TextLayout::Extent() const {
+    if (lines.empty()) return {};
+    float left = area.Right(), right = area.x;
+    for (size_t line = 0; line < lines.size(); ++line) {
+        left = std::min(left, LineOrigin(line).x);
+        right = std::max(right, LineOrigin(line).x + lines[line].width * shrink);
+    }
+    const float top = LineOrigin(0).y;
+    return {left, top, std::max(0.f, right - left), static_cast<float>(lines.size()) * LineHeight() * shrink};
+}
+
 }  // namespace tarnwick

@@ -42,6 +42,8 @@ public:
     void Paint(Canvas& canvas, Color color) const;
     // Where the letter at `index` begins, as a line of no width. Only after Fit.
     Rect CaretAt(size_t index) const;
+    // What the lines take of the area, at their drawn size. Only after Fit.
+    Rect Extent() const;
 
 private:
     struct Letter {

@@ -48,6 +48,14 @@ void Text::SetLiteral(bool value) {
 
 std::string Text::PlainText() const { return literal ? text : TextLayout::WithoutTags(text); }
 
+Rect Text::LettersRect() const {
+    const Rect screen = ScreenRect();
+    const Rect letters = shaped.Extent();
+    const Vec2 scale{Size().x > 0 ? screen.width / Size().x : 1, Size().y > 0 ? screen.height / Size().y : 1};
+    return {screen.x + letters.x * scale.x, screen.y + letters.y * scale.y, letters.width * scale.x,
+            letters.height * scale.y};
+}
+
 std::string Text::Escape(std::string_view typed) {
     std::string escaped;
     for (const char byte : typed) {

@@ -19,6 +19,8 @@ public:
     const std::string& GetText() const { return text; }
     // Without its tags.
     std::string PlainText() const;
+    // Where its letters are drawn on the screen, as of the last layout.
+    Rect LettersRect() const;
     void SetColor(Color value) { color = value; }
     Color GetColor() const { return color; }
     // In literal mode, which is for what players typed, tags are shown as they stand.

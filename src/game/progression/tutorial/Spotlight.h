@@ -17,6 +17,7 @@ private:
     bool IsDialogInTheWay() const;
     void CoverAround(const Rect& hole);
     void Mark(const Rect& hole);
+    int FreePlace(const Rect& hole, Vec2 size) const;
 
     Object& shades = Widget<Object>("shades");
     Object& ring = Widget<Object>("ring");
@@ -24,6 +25,8 @@ private:
 
     Weak<Button> target;
     bool marksTarget = false;
+    // Where the arrow stands beside the target, of the places that it may take.
+    int place = 0;
 };
 
 }  // namespace tarnwick
