@@ -51,4 +51,9 @@ std::string NumberText(int value) { return std::to_string(value); }
 std::optional<double> ParseDouble(std::string_view text) { return Parse<double>(text); }
 std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
 
+std::optional<int> ParseCount(std::string_view text) {
+    const std::optional<int> count = ParseInt(text);
+    return count && *count >= 0 ? count : std::nullopt;
+}
+
 }  // namespace tarnwick

@@ -33,5 +33,7 @@ std::string NumberText(int value);
 // The whole text, blanks around it aside, must be one finite number.
 std::optional<double> ParseDouble(std::string_view text);
 std::optional<int> ParseInt(std::string_view text);
+// A whole number of things: nothing when it is below zero, which only damage makes it.
+std::optional<int> ParseCount(std::string_view text);
 
 }  // namespace tarnwick

@@ -151,6 +151,22 @@ TEST_F(Daily, BrokenRowsAreDrawnAnew) {
                 testing::AllOf(testing::SizeIs(16), testing::Each(testing::Ne(record.spinRewards[0]))));
 }
 
+// A damaged save's amounts below zero would take away what they meant to give.
+TEST_F(Daily, APrizeOrAChallengeBelowZeroIsDrawnAnew) {
+    record.challenges = {{{"3", "42", "-1", "0", "-1234", "False"}}};
+    record.spinRewards.assign(SpinManager::kSlots, {{Id("Resource Cache"), "-3"}});
+    Give("Resource Cache", 10);
+    Start();
+    Tap("Spin");
+    Tap("Spin! (1)");
+    Wait(6.5);
+    EXPECT_GE(Count("Resource Cache"), 10);
+    EXPECT_THAT(Live().spinRewards, testing::Each(testing::Ne(record.spinRewards[0])));
+    Tap("#closeButton");
+    Tap("#challengesButton");
+    EXPECT_FALSE(ShowsPart("1,234"));
+}
+
 TEST_F(Daily, SpinsAreFreeThenOfferedThenBoughtAndEachPrizeIsStoredAtOnce) {
     for (int slot = 0; slot < SpinManager::kSlots; ++slot) record.spinRewards.push_back({{Id("Resource Cache"), "3"}});
     Give("Platinum", 599);

@@ -20,8 +20,8 @@ StringList WriteRow(const Challenge& challenge) {
 std::optional<Challenge> ReadChallenge(const std::vector<std::string>& row) {
     if (row.size() < kChallengeColumns) return {};
     const std::optional<int> type = ParseInt(row[kType]);
-    const std::optional<int> current = ParseInt(row[kCurrent]);
-    const std::optional<int> required = ParseInt(row[kRequired]);
+    const std::optional<int> current = ParseCount(row[kCurrent]);
+    const std::optional<int> required = ParseCount(row[kRequired]);
     const std::string claimed = ToLower(Trim(row[kClaimed]));
     if (!type || !current || !required || (claimed != "true" && claimed != "false")) return {};
 
@@ -92,7 +92,7 @@ void PlayerManager::AddSpinReward(const Item& item, int amount) {
 std::optional<Item::RequiredItem> PlayerManager::GetSpinReward(int slot) const {
     if (slot < 0 || slot >= std::ssize(player.spinRewards)) return {};
     const std::vector<std::string>& row = player.spinRewards[slot].list;
-    const std::optional<int> amount = row.size() < 2 ? std::nullopt : ParseInt(row[1]);
+    const std::optional<int> amount = row.size() < 2 ? std::nullopt : ParseCount(row[1]);
     if (!amount) return {};
     return Item::RequiredItem{ItemDatabase::instance->GetItemById(row[0]), static_cast<double>(*amount)};
 }

@@ -37,7 +37,7 @@ std::optional<Mission> ReadMission(const Player& player, int slot) {
     // The row's place is its id, whatever its first column says.
     mission.missionId = slot;
     for (size_t column = 1; column < kStartColumn; ++column) {
-        const std::optional<int> number = ParseInt(row[column]);
+        const std::optional<int> number = ParseCount(row[column]);
         if (!number) return {};
         mission.*kRowNumbers[column] = *number;
     }
