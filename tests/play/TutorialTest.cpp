@@ -152,12 +152,16 @@ TEST_P(TwoThumbs, LeaveTheEntryThatPimNamesTappable) {
     const Rect entry = SceneRoot().Widget<Object>("skillMenu").Widget<Object>(entryName).ScreenRect();
     const Rect tabRect = SceneRoot().Widget<Object>(tab).ScreenRect();
     const Vec2 onTab{std::clamp(entry.Center().x, tabRect.x + 2, tabRect.Right() - 2), tabRect.Center().y};
+    const int pane = MainWindow::instance->OpenPane();
     for (const Vec2 point : {SceneRoot().Widget<Object>("skillMenuButton").ScreenRect().Center(), onTab}) {
         Phone().GetEngine().Post({InputEvent::Kind::PointerDown, point});
         Phone().GetEngine().Post({InputEvent::Kind::PointerUp, point});
         for (int frame = 0; frame < framesBetween; ++frame) Phone().GetEngine().RunFrame(1.0 / options.framesPerSecond);
     }
-    Wait(1);
+    // The tab never opens its pane, not even for the moment before the introduction would close it again.
+    Wait(0.3);
+    EXPECT_EQ(MainWindow::instance->OpenPane(), pane);
+    Wait(0.7);
     TapUnlessCovered("#speechBubble");
     EXPECT_TRUE(CanTap(kTutorialTaps[step + 1])) << testing::PrintToString(Texts());
     PlayUpTo(step + 2);
