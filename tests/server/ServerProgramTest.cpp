@@ -313,7 +313,8 @@ TEST_F(ServerProgram, AFloodOfNamesOrOfLargeBodiesLeavesTheServersMemoryWhereItW
         }
         std::printf("%s, %d twice: %.1f, %.1f and %.1f MiB\n", flood.flood, flood.count, resident[0], resident[1],
                     resident[2]);
-        EXPECT_LT(resident[2] - resident[0], 4) << flood.flood;
+        // Unmended, the smallest of these floods grew it by 12 MiB; what a heap keeps of its peak is left room.
+        EXPECT_LT(resident[2] - resident[0], 6) << flood.flood;
     }
 }
 
