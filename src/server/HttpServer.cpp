@@ -119,9 +119,10 @@ std::optional<backend::WireReply> RefusalOfHead(Service& service, const Request&
 
 // Answers a request whose body has not been read, and ends its connection, since the body would be taken for the next
 // request. The library ends a connection whose reply could not be written in full, which this one claims once it has
-// been.
+// been; the reply says so, in place of the library's offer to keep the connection.
 void AnswerAndHangUp(Response& response, backend::WireReply reply) {
     response.status = reply.status;
+    response.set_header("Connection", "close");
     const size_t size = reply.body.size();
     response.set_content_provider(size, "application/json",
                                   [body = std::move(reply.body)](size_t offset, size_t, httplib::DataSink& sink) {

@@ -3,6 +3,8 @@
 #include <thread>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "backend/GuildDocument.h"
 #include "backend/TitleData.h"
 #include "server/ServiceFixture.h"
@@ -259,6 +261,36 @@ TEST_P(Accounts, ABurstOfGuessesGetsNoMoreChecksThanGuessesInTurn) {
     }
     EXPECT_EQ(std::ranges::count(answers, "InvalidUsernameOrPassword"), 5);
     EXPECT_EQ(std::ranges::count(answers, "TooManyAttempts"), 15);
+}
+
+// Tests that ask the service itself, as the HTTP server hands requests on, and so run once rather than on each line.
+// They have no line to Connect() to.
+using AccountsInProcess = Accounts;
+
+// A stranger with many addresses cannot flood a guessed name's count away: failed logins from more addresses than the
+// throttle holds are counted apart from the names.
+TEST_F(AccountsInProcess, AFloodOfAddressesDoesNotWipeAGuessedNamesCount) {
+    RegisterFrom(service, "198.51.100.20", kHero);
+    const LoginWithPlayFabRequest wrong{"hero", "a wrong guess"};
+    for (int guess = 0; guess < 5; ++guess)
+        ASSERT_EQ(LogInFrom(service, "198.51.100.1", wrong), "InvalidUsernameOrPassword");
+    ASSERT_EQ(LogInFrom(service, "198.51.100.2", wrong), "TooManyAttempts");
+
+    // Each address fails as often as the name did, and then a crowd of new ones comes in after it.
+    Advance(0.1);
+    const auto flood = [&](int first, int addresses, int times) {
+        for (int address = first; address < first + addresses; ++address) {
+            const std::string from = fmt::format("10.{}.{}.{}", address >> 16, (address >> 8) & 255, address & 255);
+            for (int time = 0; time < times; ++time)
+                ASSERT_EQ(LogInFrom(service, from, {"nobody", "a wrong guess"}), "AccountNotFound");
+        }
+    };
+    flood(0, 17'600, 5);
+    flood(17'600, 2'600, 1);
+    // The name's wait, 2 seconds from the fifth guess, is not over.
+    EXPECT_EQ(LogInFrom(service, "198.51.100.3", wrong), "TooManyAttempts");
+    Advance(1.9);
+    EXPECT_EQ(LogInFrom(service, "198.51.100.3", wrong), "InvalidUsernameOrPassword");
 }
 
 TEST_P(Accounts, RecoveryMailsToOneAccountComeAtAGrowingInterval) {

@@ -251,6 +251,8 @@ TEST_F(ServerProgram, AMalformedOrUnwelcomeRequestIsAnsweredAtOnce) {
     for (const auto& [request, error] : cases) {
         const auto [reply, seconds] = SendRaw(url, request);
         EXPECT_THAT(reply, HasSubstr(fmt::format("\"error\":\"{}\"", error))) << request.substr(0, 120);
+        // The connection ends here, and the reply says so.
+        EXPECT_THAT(reply, HasSubstr("\r\nConnection: close\r\n")) << request.substr(0, 120);
         EXPECT_LT(seconds, 0.5) << request.substr(0, 120);
     }
     // A save as large as a late player's, four times over, still goes in.

@@ -16,7 +16,7 @@ const DateTime kStart = DateTime::From(2025, 1, 15, 12);
 // Whether the key was counted, or held back.
 bool Counted(Throttle& throttle, const std::string& key, DateTime now) {
     try {
-        throttle.Take({key}, now, "tries");
+        throttle.Take({{KeyKind::Name, key}}, now, "tries");
         return true;
     } catch (const Refusal& refusal) {
         EXPECT_EQ(refusal.code, ErrorCode::TooManyAttempts);

@@ -27,9 +27,8 @@ void RequireUsername(const std::string& username) {
                  fmt::format("A username is {} to {} letters and digits.", kShortestUsername, kLongestUsername));
 }
 
-// How the throttles and the known addresses name a user name, in any letter case, and the client's address.
-std::string NameKey(const std::string& username) { return "name " + ToLower(username); }
-std::string AddressKey(const Visit& visit) { return "from " + visit.client; }
+// How the throttles and the known addresses name a user name, in any letter case.
+std::string NameKey(const std::string& username) { return ToLower(username); }
 
 // The account's number and its password's hash.
 using Credentials = std::tuple<int64_t, std::string>;
@@ -101,7 +100,7 @@ LoginResult Serve(const Visit& visit, const RegisterPlayFabUserRequest& request)
         return OpenSession(db, account, visit.now);
     });
     // Registering logs in, so a stranger's guesses do not hold the owner back where the account was made.
-    visit.throttles.owners.Remember(NameKey(request.Username), AddressKey(visit));
+    visit.throttles.owners.Remember(NameKey(request.Username), visit.client);
     return login;
 }
 
@@ -115,18 +114,20 @@ LoginResult Serve(const Visit& visit, const LoginWithPlayFabRequest& request) {
     RequirePassword(request.Password);
     Throttle& throttle = visit.throttles.passwords;
     const std::string name = NameKey(request.Username);
-    const std::string from = AddressKey(visit);
+    const std::string& from = visit.client;
     const bool owner = visit.throttles.owners.Knows(name, from);
+    const ThrottleKey nameKey{KeyKind::Name, name};
+    const ThrottleKey fromKey{KeyKind::Address, from};
     if (owner) {
-        throttle.Take({from}, visit.now, "failed logins");
+        throttle.Take({fromKey}, visit.now, "failed logins");
     } else {
-        throttle.Take({name, from}, visit.now, "failed logins");
+        throttle.Take({nameKey, fromKey}, visit.now, "failed logins");
     }
 
     Database& db = visit.db;
     const auto checked = db.Transact([&] { return FindCredentials(db, request.Username); });
     // A name that nobody has is no one's to hold back.
-    if (!checked && !owner) throttle.Refund({name});
+    if (!checked && !owner) throttle.Refund({nameKey});
     Require(checked.has_value(), ErrorCode::AccountNotFound, "There is no account with that username.");
     const bool matches = PasswordMatches(request.Password, std::get<std::string>(*checked));
     const LoginResult login = db.Transact([&] {
@@ -135,8 +136,8 @@ LoginResult Serve(const Visit& visit, const LoginWithPlayFabRequest& request) {
                 "The username or the password is wrong.");
         return OpenSession(db, AccountByNumber(db, std::get<int64_t>(*checked)), visit.now);
     });
-    throttle.Refund({from});
-    throttle.Forget(name);
+    throttle.Refund({fromKey});
+    throttle.Forget(nameKey);
     visit.throttles.owners.Remember(name, from);
     return login;
 }

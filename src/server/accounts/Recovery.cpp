@@ -104,7 +104,7 @@ EmptyResult Serve(const Visit& visit, const SendAccountRecoveryEmailRequest& req
             "SELECT number, username, email FROM accounts WHERE email = ?", request.Email);
         Require(row.has_value(), ErrorCode::AccountNotFound, "No account has that e-mail address.");
         // One address is not to be flooded: the account's mails are counted, whoever asks for them.
-        throttle.Take({std::to_string(std::get<int64_t>(*row))}, visit.now, "recovery mails");
+        throttle.Take({{KeyKind::Account, std::to_string(std::get<int64_t>(*row))}}, visit.now, "recovery mails");
         return *row;
     });
     // A mail that could not go out is not counted, and the link sent before it keeps working.
@@ -112,7 +112,7 @@ EmptyResult Serve(const Visit& visit, const SendAccountRecoveryEmailRequest& req
         Post(visit, fmt::format(kMail, visit.options.mailSender, email, username, visit.options.publicUrl(),
                                 kRecoveryPath, token));
     } catch (...) {
-        throttle.Refund({std::to_string(account)});
+        throttle.Refund({{KeyKind::Account, std::to_string(account)}});
         throw;
     }
     // The new link replaces the old one only now. An account deleted meanwhile keeps no link.

@@ -23,7 +23,7 @@ constexpr ThrottleRule kRecoveryMailRule{.freeTimes = 2,
                                          .longestWait = DateTime::kSecondsPerHour,
                                          .forgetAfter = DateTime::kSecondsPerDay};
 
-// A little over what a busy day brings, and a few megabytes at most.
+// Of each kind: a little over what a busy day brings, and a few megabytes at most.
 constexpr size_t kMostPasswordKeys = 20'000;
 constexpr size_t kMostRecoveryMailKeys = 20'000;
 constexpr size_t kMostKnownAddresses = 50'000;
@@ -65,43 +65,51 @@ double Throttle::WaitFor(const Record& record, DateTime now) const {
     return std::max(record.last.AddSeconds(wait) - now, 0.0);
 }
 
-void Throttle::Take(std::initializer_list<std::string_view> keys, DateTime now, std::string_view what) {
+void Throttle::Take(std::initializer_list<ThrottleKey> keys, DateTime now, std::string_view what) {
     const std::lock_guard lock(mutex);
-    ForgetOldKeys(now, keys.size());
+    ForgetOldKeys(keys, now);
     double wait = 0;
-    for (const std::string_view key : keys) {
-        const auto record = records.find(std::string(key));
-        if (record != records.end() && now - record->second.last <= rule.forgetAfter)
+    for (const auto& [kind, text] : keys) {
+        const Room& room = RoomOf(kind);
+        const auto record = room.find(std::string(text));
+        if (record != room.end() && now - record->second.last <= rule.forgetAfter)
             wait = std::max(wait, WaitFor(record->second, now));
     }
     Require(wait == 0, ErrorCode::TooManyAttempts, fmt::format("Too many {}. Try again in {}.", what, WaitText(wait)));
-    for (const std::string_view key : keys) {
-        Record& record = records[std::string(key)];
+    for (const auto& [kind, text] : keys) {
+        Record& record = RoomOf(kind)[std::string(text)];
         record.times = now - record.last > rule.forgetAfter ? 1 : record.times + 1;
         record.last = now;
     }
 }
 
-void Throttle::Refund(std::initializer_list<std::string_view> keys) {
+void Throttle::Refund(std::initializer_list<ThrottleKey> keys) {
     const std::lock_guard lock(mutex);
-    for (const std::string_view key : keys) {
-        if (const auto record = records.find(std::string(key)); record != records.end() && --record->second.times <= 0)
-            records.erase(record);
+    for (const auto& [kind, text] : keys) {
+        Room& room = RoomOf(kind);
+        if (const auto record = room.find(std::string(text)); record != room.end() && --record->second.times <= 0)
+            room.erase(record);
     }
 }
 
-void Throttle::Forget(std::string_view key) {
+void Throttle::Forget(ThrottleKey key) {
     const std::lock_guard lock(mutex);
-    records.erase(std::string(key));
+    RoomOf(key.kind).erase(std::string(key.text));
 }
 
-// Now and then, so that the keys of a passing crowd do not pile up, and whenever the new keys would find no room.
-void Throttle::ForgetOldKeys(DateTime now, size_t adding) {
-    const size_t keep = mostKeys - adding;
-    if (records.size() <= keep && now - swept < rule.forgetAfter) return;
-    swept = now;
-    std::erase_if(records, [&](const auto& entry) { return now - entry.second.last > rule.forgetAfter; });
-    ForgetLowest(records, keep, [](const Record& record) { return std::pair(record.times, record.last); });
+// Now and then, so that the keys of a passing crowd do not pile up, and whenever the new keys would find no room in
+// their kind's.
+void Throttle::ForgetOldKeys(std::initializer_list<ThrottleKey> adding, DateTime now) {
+    const bool due = now - swept >= rule.forgetAfter;
+    if (due) swept = now;
+    for (size_t kind = 0; kind < rooms.size(); ++kind) {
+        const auto keep =
+            mostKeys - static_cast<size_t>(std::ranges::count(adding, static_cast<KeyKind>(kind), &ThrottleKey::kind));
+        Room& room = rooms[kind];
+        if (room.size() <= keep && !due) continue;
+        std::erase_if(room, [&](const auto& entry) { return now - entry.second.last > rule.forgetAfter; });
+        ForgetLowest(room, keep, [](const Record& record) { return std::pair(record.times, record.last); });
+    }
 }
 
 std::string KnownAddresses::Key(std::string_view name, std::string_view address) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <mutex>
 #include <string>
@@ -19,12 +20,22 @@ struct ThrottleRule {
     double forgetAfter = 0;
 };
 
+// What a throttle counts by. Each kind of key is kept in a room of its own.
+enum class KeyKind { Name, Address, Account };
+constexpr size_t kKeyKinds = 3;
+
+struct ThrottleKey {
+    KeyKind kind;
+    std::string_view text;
+};
+
 // Counts what each key has done, in memory, so a restart forgets it. Safe on any thread.
 //
-// It holds at most `mostKeys`. When a new key finds it full, it forgets the keys left alone longer than the rule's
-// time, and then an eighth of the keys, those with the fewest times and, among equals, left alone longest. So a key
-// that is being held back outlasts a crowd of new ones: to push it out, a stranger must give most of the others at
-// least as many times.
+// It holds at most `mostKeys` of each kind. When a new key finds its kind's room full, it forgets the keys there left
+// alone longer than the rule's time, and then an eighth of the room, those with the fewest times and, among equals,
+// left alone longest. So a key that is being held back outlasts a crowd of new ones of its kind: to push it out, a
+// stranger must give most of the others at least as many times. A crowd of one kind, however large, leaves the keys
+// of another alone.
 class Throttle {
 public:
     Throttle(ThrottleRule rule, size_t mostKeys) : rule(rule), mostKeys(mostKeys) {}
@@ -32,26 +43,28 @@ public:
     // Refuses with TooManyAttempts while any of the keys has to wait, and otherwise counts one more time for each, in
     // one step, so that a burst of requests at once is held back as surely as one after another. `what` ends the
     // message's first sentence: "failed logins".
-    void Take(std::initializer_list<std::string_view> keys, DateTime now, std::string_view what);
+    void Take(std::initializer_list<ThrottleKey> keys, DateTime now, std::string_view what);
     // Gives back a time taken for an attempt that did not count after all. A key with no times left is forgotten.
-    void Refund(std::initializer_list<std::string_view> keys);
-    void Forget(std::string_view key);
+    void Refund(std::initializer_list<ThrottleKey> keys);
+    void Forget(ThrottleKey key);
 
 private:
     struct Record {
         int times = 0;
         DateTime last;
     };
+    using Room = std::unordered_map<std::string, Record>;
 
+    Room& RoomOf(KeyKind kind) { return rooms[static_cast<size_t>(kind)]; }
     // Zero when the key may go ahead.
     double WaitFor(const Record& record, DateTime now) const;
-    // Leaves room for `adding` new keys.
-    void ForgetOldKeys(DateTime now, size_t adding);
+    // Leaves room for the keys that are about to be counted.
+    void ForgetOldKeys(std::initializer_list<ThrottleKey> adding, DateTime now);
 
     const ThrottleRule rule;
     const size_t mostKeys;
     std::mutex mutex;
-    std::unordered_map<std::string, Record> records;
+    std::array<Room, kKeyKinds> rooms;
     DateTime swept;
 };
 
