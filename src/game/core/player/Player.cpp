@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <utility>
 
 #include "base/Json.h"
 
@@ -23,8 +24,8 @@ void ClearIfNegative(T& count) {
     if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
         if (count < 0) count = 0;
     } else if constexpr (kIsMap<T>) {
-        const T stored = count;
-        for (const auto& [key, value] : stored) {
+        // Setting a key that the map holds already moves none of its entries.
+        for (const auto& [key, value] : std::as_const(count)) {
             if (value < 0) count[key] = 0;
         }
     } else if constexpr (kIsList<T>) {
