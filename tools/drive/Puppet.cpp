@@ -91,8 +91,8 @@ std::optional<Vec2> PointOn(const Object& target, const Control& control) {
     for (const float y : {0.5f, 0.15f, 0.85f}) {
         for (const float x : {0.5f, 0.15f, 0.85f}) {
             const Vec2 point = rect.Origin() + Vec2{rect.width * x, rect.height * y};
-            const bool reaches = Engine::Current().input->ControlAt(SceneRoot(), point) == &control;
-            if (screen.Contains(point) && reaches) return point;
+            if (!screen.Contains(point)) continue;
+            if (Engine::Current().input->ControlAt(SceneRoot(), point) == &control) return point;
         }
     }
     return std::nullopt;
