@@ -20,29 +20,30 @@ template <class Key, class Value>
 constexpr bool kIsMap<SerializedDictionary<Key, Value>> = std::is_arithmetic_v<Value>;
 
 template <class T>
-void ClearIfNegative(T& count) {
+void RaiseIfNegative(T& count, double least) {
     if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
-        if (count < 0) count = 0;
+        if (count < 0) count = static_cast<T>(least);
     } else if constexpr (kIsMap<T>) {
         // Setting a key that the map holds already moves none of its entries.
         for (const auto& [key, value] : std::as_const(count)) {
-            if (value < 0) count[key] = 0;
+            if (value < 0) count[key] = static_cast<std::remove_cvref_t<decltype(value)>>(least);
         }
     } else if constexpr (kIsList<T>) {
-        for (auto& element : count) ClearIfNegative(element);
+        for (auto& element : count) RaiseIfNegative(element, least);
     }
 }
 
 template <class T>
-void ClearIfNegativeCount(std::string_view name, T& field) {
-    if (std::ranges::find(kCountFields, name) != std::ranges::end(kCountFields)) ClearIfNegative(field);
+void RepairIfCount(std::string_view name, T& field) {
+    const auto* count = std::ranges::find(kCountFields, name, &CountField::name);
+    if (count != std::ranges::end(kCountFields)) RaiseIfNegative(field, count->least);
 }
 
 }  // namespace
 
-void ClearNegativeCounts(Player& player) {
+void RepairDamagedCounts(Player& player) {
     std::string_view names = Player::kJsonNames;
-    player.VisitJsonFields([&](auto&... fields) { (ClearIfNegativeCount(json::TakeName(names), fields), ...); });
+    player.VisitJsonFields([&](auto&... fields) { (RepairIfCount(json::TakeName(names), fields), ...); });
 }
 
 std::string WritePlayer(const Player& player) { return ToJson(player); }

@@ -15,6 +15,8 @@ namespace tarnwick {
 struct Player {
     static constexpr int kBaseHp = 1000;
     static constexpr int kNoPart = -1;
+    // The mission slots that every record owns; more are bought.
+    static constexpr int kInitialMissions = 5;
 
     // Identity and login state
     std::string username = "Player";
@@ -143,7 +145,7 @@ struct Player {
     int missionRewardsLevel = 0;
 
     // Slots owned
-    int missionElements = 5;
+    int missionElements = kInitialMissions;
     int loadoutElements = 0;
 
     // Daily state
@@ -236,79 +238,87 @@ struct Player {
                 challenges, readMail, talents, spinRewards, loadouts, boosts, workers)
 };
 
-// The fields of the record that hold a count which no rule takes below zero: a level, a rank, a counter or an amount.
-// In a map, and in a list of maps, each value is such a count. The levels that every start derives from the
-// experience, and the hit points' cap, are left out.
-inline constexpr std::string_view kCountFields[] = {
-    "maintenanceLevel",
-    "currentHp",
-    "tempHp",
-    "shieldHp",
-    "playerXp",
-    "woodcuttingXp",
-    "fishingXp",
-    "miningXp",
-    "farmingXp",
-    "cookingXp",
-    "smithingXp",
-    "fletchingXp",
-    "craftingXp",
-    "slayerXp",
-    "highestTotalLevel",
-    "highestWoodcuttingLevel",
-    "highestFishingLevel",
-    "highestMiningLevel",
-    "highestFarmingLevel",
-    "highestCookingLevel",
-    "highestSmithingLevel",
-    "highestFletchingLevel",
-    "highestCraftingLevel",
-    "highestSlayerLevel",
-    "usernameChanges",
-    "offlineTimerLevel",
-    "autoTapperLevel",
-    "petAttackSpeedLevel",
-    "missionRewardsLevel",
-    "missionElements",
-    "loadoutElements",
-    "dailySlayerTicketsPurchased",
-    "dailyEventCurrencyEarned",
-    "spins",
-    "dailySpinsEarned",
-    "dailySpinsPurchased",
-    "adsWatched",
-    "monstersKilled",
-    "bossesKilled",
-    "goldAcquired",
-    "foodEaten",
-    "itemsSold",
-    "prestiges",
-    "missionsCompleted",
-    "slayerStages",
-    "bossKills",
-    "guildBossFights",
-    "guildBossFightsWeekly",
-    "prestigeWeaponLevel",
-    "prestigeArmorLevel",
-    "prestigeResourceLevel",
-    "prestigeMaterialLevel",
-    "prestigeFoodLevel",
-    "prestigePearlLevel",
-    "missionRewards",
-    "inventory",
-    "persistentItems",
-    "tools",
-    "achievements",
-    "dailyPurchases",
-    "enchants",
-    "temporaryElements",
-    "talents",
-    "boosts",
-    "workers",
+// A field of the record that holds a count which no rule takes below zero: a level, a rank, a counter or an amount.
+// In a map, and in a list of maps, each value is such a count. Its least is the lowest value that play can leave in
+// it: zero for most, but every record owns five mission slots, and its offline timer and highest total level start at
+// one and only rise.
+struct CountField {
+    std::string_view name;
+    double least = 0;
 };
 
-// Reads each count below zero, which only a damaged save holds, as zero. Nothing else of the record changes.
-void ClearNegativeCounts(Player& player);
+// The levels that every start derives from the experience, and the hit points' cap, are left out.
+inline constexpr CountField kCountFields[] = {
+    {"maintenanceLevel"},
+    {"currentHp"},
+    {"tempHp"},
+    {"shieldHp"},
+    {"playerXp"},
+    {"woodcuttingXp"},
+    {"fishingXp"},
+    {"miningXp"},
+    {"farmingXp"},
+    {"cookingXp"},
+    {"smithingXp"},
+    {"fletchingXp"},
+    {"craftingXp"},
+    {"slayerXp"},
+    {"highestTotalLevel", 1},
+    {"highestWoodcuttingLevel"},
+    {"highestFishingLevel"},
+    {"highestMiningLevel"},
+    {"highestFarmingLevel"},
+    {"highestCookingLevel"},
+    {"highestSmithingLevel"},
+    {"highestFletchingLevel"},
+    {"highestCraftingLevel"},
+    {"highestSlayerLevel"},
+    {"usernameChanges"},
+    {"offlineTimerLevel", 1},
+    {"autoTapperLevel"},
+    {"petAttackSpeedLevel"},
+    {"missionRewardsLevel"},
+    {"missionElements", Player::kInitialMissions},
+    {"loadoutElements"},
+    {"dailySlayerTicketsPurchased"},
+    {"dailyEventCurrencyEarned"},
+    {"spins"},
+    {"dailySpinsEarned"},
+    {"dailySpinsPurchased"},
+    {"adsWatched"},
+    {"monstersKilled"},
+    {"bossesKilled"},
+    {"goldAcquired"},
+    {"foodEaten"},
+    {"itemsSold"},
+    {"prestiges"},
+    {"missionsCompleted"},
+    {"slayerStages"},
+    {"bossKills"},
+    {"guildBossFights"},
+    {"guildBossFightsWeekly"},
+    {"prestigeWeaponLevel"},
+    {"prestigeArmorLevel"},
+    {"prestigeResourceLevel"},
+    {"prestigeMaterialLevel"},
+    {"prestigeFoodLevel"},
+    {"prestigePearlLevel"},
+    {"missionRewards"},
+    {"inventory"},
+    {"persistentItems"},
+    {"tools"},
+    {"achievements"},
+    {"dailyPurchases"},
+    {"enchants"},
+    {"temporaryElements"},
+    {"talents"},
+    {"boosts"},
+    {"workers"},
+};
+
+// Reads each count below zero, which only a damaged save holds, as the least that it can hold. Nothing else of the
+// record changes.
+void RepairDamagedCounts(Player& player);
 
 // The document stored at the backend, the same for the live save, the backup and other players' saves.
 std::string WritePlayer(const Player& player);

@@ -48,7 +48,7 @@ bool PlayerManager::SetPlayer(Player record) {
 
 void PlayerManager::StartPlayer() {
     // First, so that neither the migration's refund nor any rule counts with a negative level or amount.
-    ClearNegativeCounts(player);
+    RepairDamagedCounts(player);
     MaintenanceManager::PerformMaintenance(*this);
     ValidateInventory();
     ValidateOutfits();

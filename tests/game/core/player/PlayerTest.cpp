@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <map>
+#include <string>
 
 #include "base/Json.h"
 
@@ -54,19 +56,25 @@ TEST(Player, ABrokenDocumentGivesNoRecord) {
     }
 }
 
-// Each listed count is a number, a map of numbers or a list of such maps in the stored form.
+// Each listed count is a number, a map of numbers or a list of such maps in the stored form, and a new record holds
+// at least its least.
 TEST(Player, EveryCountNamesANumberOrAMapOfNumbersOfTheRecord) {
     const auto members = FromJson<std::map<std::string, RawJson>>(WritePlayer({}));
-    for (const std::string_view count : kCountFields) {
-        const auto member = members.find(std::string(count));
-        ASSERT_NE(member, members.end()) << count;
-        EXPECT_THAT(member->second.text,
-                    testing::AnyOf(testing::MatchesRegex("[0-9]+"), StartsWith(R"({"m_keys")"), StartsWith("[")))
-            << count;
+    for (const CountField& count : kCountFields) {
+        const auto member = members.find(std::string(count.name));
+        ASSERT_NE(member, members.end()) << count.name;
+        const std::string& text = member->second.text;
+        EXPECT_THAT(text, testing::AnyOf(testing::MatchesRegex("[0-9]+"), StartsWith(R"({"m_keys")"), StartsWith("[")))
+            << count.name;
+        if (std::isdigit(static_cast<unsigned char>(text[0]))) {
+            EXPECT_GE(std::stod(text), count.least) << count.name;
+        }
     }
 }
 
-TEST(Player, ACountBelowZeroIsReadAsZeroAndNothingElseChanges) {
+// Most counts start at zero; the mission slots, the offline timer and the highest total level never fall below
+// what a new record holds.
+TEST(Player, ACountBelowZeroIsReadAsTheLeastItCanHoldAndNothingElseChanges) {
     Player damaged;
     damaged.tools = {{"0", -5}, {"1", 15}};
     damaged.workers = {{"1201", -3}, {"1101", 2}};
@@ -78,6 +86,8 @@ TEST(Player, ACountBelowZeroIsReadAsZeroAndNothingElseChanges) {
     damaged.spins = -3;
     damaged.missionElements = -2;
     damaged.offlineTimerLevel = -4;
+    damaged.highestTotalLevel = -30;
+    damaged.usernameChanges = -1;
     damaged.monstersKilled = -0.5;
     // Not counts: a part of the look, which -1 leaves out, and a choice.
     damaged.hat = -1;
@@ -93,9 +103,12 @@ TEST(Player, ACountBelowZeroIsReadAsZeroAndNothingElseChanges) {
     expected.bossKills = {{7, 0}};
     expected.inventory = {{"0", 0}};
     expected.woodcuttingXp = expected.monstersKilled = 0;
-    expected.spins = expected.missionElements = expected.offlineTimerLevel = 0;
+    expected.spins = expected.usernameChanges = 0;
+    expected.missionElements = 5;
+    expected.offlineTimerLevel = 1;
+    expected.highestTotalLevel = 1;
 
-    ClearNegativeCounts(damaged);
+    RepairDamagedCounts(damaged);
     EXPECT_EQ(WritePlayer(damaged), WritePlayer(expected));
 }
 
