@@ -422,6 +422,20 @@ TEST_F(AwayInTheIntroduction, AnOpenRestoreQuestionIsAskedOnce) {
     EXPECT_TRUE(IsPlaying());
 }
 
+// A return that finds the save left unreadable by another device, while the question is open, is answered as such a
+// save is at any other time: "No" says so and ends the game with the save untouched, rather than leaving it loading.
+TEST_F(AwayInTheIntroduction, AnUnreadableSaveFoundWhileTheRestoreQuestionIsOpenIsAnsweredOnNo) {
+    Start();
+    StartWithDocument(R"({"maintenanceLevel":10})");
+    ASSERT_TRUE(ShowsPart(kRestoreOffer));
+    Operator().StoreUserData(AccountId(), "SaveData", "{broken");
+    Away(2 * kMinute);
+    Tap("No");
+    Dismiss(kUnreadable);
+    EXPECT_TRUE(Phone().HasQuit());
+    EXPECT_EQ(Phone().Stored("SaveData"), "{broken");
+}
+
 TEST_F(Saving, ClosingAPausedAppUploadsNothing) {
     Start();
     Phone().Pause();

@@ -79,8 +79,8 @@ private:
     bool loading = true;
     // Once the player has said no, the backup is not offered again before the game starts anew.
     bool restoreRefused = false;
-    // While the question is on show, a load that runs again asks nothing more.
-    bool restoreAsked = false;
+    // While the restore question is on show: what "No" does, for the latest read of the save.
+    std::optional<Action> restoreRefusal;
     // The last document that the backend is known to have held, and that the live record was played on from.
     std::optional<std::string> storedDocument;
     // Whose record is live.

@@ -1,3 +1,6 @@
+#include <optional>
+#include <utility>
+
 #include "engine/scene/Runtime.h"
 #include "game/core/Platform.h"
 #include "game/core/account/Errors.h"
@@ -128,19 +131,22 @@ bool SaveManager::OfferRestore(const backend::GetUserDataResult& stored, Action 
     const std::string* document = stored.Find(backend::kBackupKey);
     const std::optional<Player> backup = document ? ReadOwnPlayer(*document) : std::nullopt;
     if (!backup || !backup->introductionFinished) return false;
-    if (std::exchange(restoreAsked, true)) return true;
+    // A later read of the save, while the question is on show, asks nothing more; its own refusal answers "No", as
+    // the read stands for what the backend holds now.
+    const bool asked = restoreRefusal.has_value();
+    restoreRefusal = std::move(onRefusal);
+    if (asked) return true;
 
     ConfirmationPrompt::instance->ShowDecision(
         "You have a save backed up. Would you like to restore it? \n\nWARNING: If you refuse to restore you will lose "
         "all previous progress. \n\nBackup date: " +
             backup->backupTime,
         Bind([this, document = *document] {
-            restoreAsked = false;
+            restoreRefusal.reset();
             RestoreBackup(document);
         }),
-        Bind([this, onRefusal = std::move(onRefusal)] {
-            restoreAsked = false;
-            onRefusal();
+        Bind([this] {
+            if (const std::optional<Action> onRefusal = std::exchange(restoreRefusal, std::nullopt)) (*onRefusal)();
         }));
     return true;
 }
