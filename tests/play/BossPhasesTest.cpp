@@ -77,9 +77,13 @@ TEST_F(BossPhases, EachElementalHasItsEffectWhileItHasNoWeakness) {
 }
 
 TEST_F(BossPhases, ThePumpkingHealsButNotPastFullHealth) {
+    constexpr double kPeriod = 5;
     StartFight("The Pumpking");
-    ExpectCycle(5, kHealed);
-    while (Boss().ActiveEffect() != Effect::Heal) Wait(1);
+    ExpectCycle(kPeriod, kHealed);
+    for (double waited = 0; Boss().ActiveEffect() != Effect::Heal; waited += 1) {
+        ASSERT_LT(waited, 20 * kPeriod) << "no heal in twenty changes of its weakness";
+        Wait(1);
+    }
     WoundTo(1);
     EXPECT_EQ(Hit(), kShielded);
 }

@@ -93,7 +93,10 @@ TEST_F(Startup, ASecondRetryWhileTheStartUpIsUnderWayNeverStrandsThePlayer) {
     });
     Phone().SlowReplies(10);
     Phone().Restart(0);
-    while (saveReads == 0) Wait(0.1);
+    for (double waited = 0; saveReads == 0; waited += 0.1) {
+        ASSERT_LT(waited, kMinute) << "the save was never read";
+        Wait(0.1);
+    }
     // The retry of a message that waited behind the one that began this run, while its read of the save is on its way.
     LoginManager::instance->Initialize();
     for (double waited = 0; waited < kMinute && !IsPlaying(); waited += 0.1) {
