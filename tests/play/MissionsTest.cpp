@@ -159,8 +159,9 @@ TEST_F(Missions, ARefreshIsFreeOnceInHalfAnHour) {
     EXPECT_EQ(Count("Platinum"), 5);
 }
 
+// Each minute begun costs one platinum: the first mission has some 29 minutes and 20 seconds left when it is rushed.
 TEST_F(Missions, ARushCostsATokenOrTheMinutesLeftAndNothingOnceTheMissionHasEnded) {
-    OfferUnderWay(2, 1, 30 * kMinute);
+    OfferUnderWay(2, 1, 29 * kMinute + 45);
     OfferUnderWay(2, 2, kHour);
     OfferUnderWay(2, 3, 20);
     OfferUnderWay(2, 4, 30);

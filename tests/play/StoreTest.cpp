@@ -167,6 +167,19 @@ TEST_F(Store, MedalsTakeTurnsAndSkinsAreOfferedForOwnedPets) {
     EXPECT_FALSE(Shows("Mouse Medal (Daily)"));
 }
 
+// Each medal bought today adds half the first one's price.
+TEST_F(Store, ADailyMedalCostsHalfAsMuchAgainForEachOneBoughtToday) {
+    options.host.now = DateTime::From(2027, 1, 1, 12);
+    Give("Gold", 2000 + 3000 + 4000 + 4999);
+    OpenStore("Pets");
+    for (const double left : {11'999.0, 8999.0, 4999.0}) {
+        Tap(BuyButton("Mouse Medal"));
+        EXPECT_EQ(Count("Gold"), left);
+    }
+    EXPECT_EQ(Count("Mouse Medal"), 3);
+    EXPECT_FALSE(CanTap(BuyButton("Mouse Medal")));
+}
+
 TEST_F(Store, TodaysEnchantIsUnlockedForMaterialsAndThenLeavesTheShelf) {
     record.dailyEnchants = {Enchant::Looting};
     OpenStore("Enchants");
