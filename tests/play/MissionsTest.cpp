@@ -35,7 +35,15 @@ protected:
         row[7] = "1";
         record.missionPets.back().list = {"0"};
     }
+    // Every record owns five slots. Those that a scenario leaves free hold long missions under way without pets,
+    // which neither take a pet nor end while it plays.
     void Open() {
+        while (record.missionElements < Player::kInitialMissions) {
+            record.missions.push_back(
+                {{std::to_string(record.missionElements++), "5", "5", "300", "50", "0", TimeText(), "1"}});
+            record.missionPets.emplace_back();
+            record.missionRewards.emplace_back();
+        }
         Start();
         Tap("Missions");
     }

@@ -100,16 +100,18 @@ TEST_F(RecordUpkeep, TheStartRepairsTheRecordAndDerivesItsLevels) {
 
 // Such a count of what every record owns reads as that: five mission slots, and the offline timer's first level, for
 // which the refund of an older record pays.
-TEST_F(RecordUpkeep, ACountBelowZeroOfWhatEveryRecordOwnsReadsAsThat) {
+TEST_F(RecordUpkeep, ACountBelowWhatEveryRecordOwnsReadsAsThat) {
     record.maintenanceLevel = 9;
-    record.missionElements = -2;
     record.offlineTimerLevel = -4;
-    Start();
-    Dismiss("Talents have been updated. Your talents have been reset!");
-    Dismiss("Platinum upgrades have been moved to talents. You have been refunded 100 platinum.");
-    Tap("Missions");
-    EXPECT_TRUE(CanTap("#mission4/missionButton"));
-    EXPECT_FALSE(CanTap("#mission5/missionButton"));
+    for (const int slots : {-2, 3}) {
+        record.missionElements = slots;
+        Start();
+        Dismiss("Talents have been updated. Your talents have been reset!");
+        Dismiss("Platinum upgrades have been moved to talents. You have been refunded 100 platinum.");
+        Tap("Missions");
+        EXPECT_TRUE(CanTap("#mission4/missionButton")) << slots;
+        EXPECT_FALSE(CanTap("#mission5/missionButton")) << slots;
+    }
 }
 
 // A count that a save edited by hand holds below zero, and how the repaired record reads it.

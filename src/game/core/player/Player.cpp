@@ -20,23 +20,23 @@ template <class Key, class Value>
 constexpr bool kIsMap<SerializedDictionary<Key, Value>> = std::is_arithmetic_v<Value>;
 
 template <class T>
-void RaiseIfNegative(T& count, double least) {
+void RaiseToLeast(T& count, double least) {
     if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
-        if (count < 0) count = static_cast<T>(least);
+        if (count < least) count = static_cast<T>(least);
     } else if constexpr (kIsMap<T>) {
         // Setting a key that the map holds already moves none of its entries.
         for (const auto& [key, value] : std::as_const(count)) {
-            if (value < 0) count[key] = static_cast<std::remove_cvref_t<decltype(value)>>(least);
+            if (value < least) count[key] = static_cast<std::remove_cvref_t<decltype(value)>>(least);
         }
     } else if constexpr (kIsList<T>) {
-        for (auto& element : count) RaiseIfNegative(element, least);
+        for (auto& element : count) RaiseToLeast(element, least);
     }
 }
 
 template <class T>
 void RepairIfCount(std::string_view name, T& field) {
     const auto* count = std::ranges::find(kCountFields, name, &CountField::name);
-    if (count != std::ranges::end(kCountFields)) RaiseIfNegative(field, count->least);
+    if (count != std::ranges::end(kCountFields)) RaiseToLeast(field, count->least);
 }
 
 }  // namespace

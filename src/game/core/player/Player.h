@@ -316,8 +316,8 @@ inline constexpr CountField kCountFields[] = {
     {"workers"},
 };
 
-// Reads each count below zero, which only a damaged save holds, as the least that it can hold. Nothing else of the
-// record changes.
+// Reads each count below its least, which only a damaged save holds, as that least. Nothing else of the record
+// changes.
 void RepairDamagedCounts(Player& player);
 
 // The document stored at the backend, the same for the live save, the backup and other players' saves.

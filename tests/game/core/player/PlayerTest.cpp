@@ -74,7 +74,7 @@ TEST(Player, EveryCountNamesANumberOrAMapOfNumbersOfTheRecord) {
 
 // Most counts start at zero; the mission slots, the offline timer and the highest total level never fall below
 // what a new record holds.
-TEST(Player, ACountBelowZeroIsReadAsTheLeastItCanHoldAndNothingElseChanges) {
+TEST(Player, ACountBelowItsLeastIsReadAsThatLeastAndNothingElseChanges) {
     Player damaged;
     damaged.tools = {{"0", -5}, {"1", 15}};
     damaged.workers = {{"1201", -3}, {"1101", 2}};
@@ -84,9 +84,9 @@ TEST(Player, ACountBelowZeroIsReadAsTheLeastItCanHoldAndNothingElseChanges) {
     damaged.inventory = {{"0", -1e9}};
     damaged.woodcuttingXp = -75;
     damaged.spins = -3;
-    damaged.missionElements = -2;
+    damaged.missionElements = 0;
     damaged.offlineTimerLevel = -4;
-    damaged.highestTotalLevel = -30;
+    damaged.highestTotalLevel = 0.5;
     damaged.usernameChanges = -1;
     damaged.monstersKilled = -0.5;
     // Not counts: a part of the look, which -1 leaves out, and a choice.
