@@ -238,10 +238,9 @@ struct Player {
                 challenges, readMail, talents, spinRewards, loadouts, boosts, workers)
 };
 
-// A field of the record that holds a count which no rule takes below zero: a level, a rank, a counter or an amount.
-// In a map, and in a list of maps, each value is such a count. Its least is the lowest value that play can leave in
-// it: zero for most, but every record owns five mission slots, and its offline timer and highest total level start at
-// one and only rise.
+// A field of the record that holds a count which no rule takes below its least: a level, a rank, a counter or an
+// amount. In a map, and in a list of maps, each value is such a count. The least is zero for most, but every record
+// owns five mission slots, and its offline timer and highest total level start at one and only rise.
 struct CountField {
     std::string_view name;
     double least = 0;

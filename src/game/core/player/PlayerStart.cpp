@@ -47,7 +47,7 @@ bool PlayerManager::SetPlayer(Player record) {
 }
 
 void PlayerManager::StartPlayer() {
-    // First, so that neither the migration's refund nor any rule counts with a negative level or amount.
+    // First, so that neither the migration's refund nor any rule counts with a damaged level or amount.
     RepairDamagedCounts(player);
     MaintenanceManager::PerformMaintenance(*this);
     ValidateInventory();
