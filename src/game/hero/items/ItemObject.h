@@ -32,6 +32,7 @@ private:
     void Inspect();
     void Present(const Item& value, bool live);
     void UpdateDetails();
+    bool IsWorn() const;
     std::string CountText(double count) const;
 
     Image& image = Widget<Image>("image");
