@@ -35,5 +35,46 @@ TEST_F(FirstScreens, TheWornStaffIsMarkedOnItsTileAndFillsItsSlot) {
     EXPECT_EQ(SceneRoot().Widget<Object>("MagicWeapon").Background(), empty.Background());
 }
 
+TEST_F(FirstScreens, ANewHeroAndTheOtherGenderAreDressedInColours) {
+    record.createdCharacter = false;
+    Start();
+    const auto whites = [this] {
+        int count = 0;
+        for (const std::string& text : Texts()) count += text.ends_with("\nWhite");
+        return count;
+    };
+    EXPECT_EQ(whites(), 0);
+    Tap("#genderSelector/right");
+    EXPECT_EQ(whites(), 0);
+
+    // A hero who has a look keeps it, and the other gender is not all white either.
+    record.createdCharacter = true;
+    record.shirtColor = 3;
+    Start();
+    Tap("#heroTab");
+    Tap("Look");
+    EXPECT_TRUE(Shows("Shirt:\nRed"));
+    Tap("#genderSelector/right");
+    EXPECT_EQ(whites(), 0);
+}
+
+TEST_F(FirstScreens, NegativeLookValuesDrawTheDefaultLook) {
+    record.skin = -3;
+    record.hairColor = -1;
+    record.shirtColor = -7;
+    record.outfit = -5;
+    record.hat = -2;
+    Start();
+    Tap("#heroTab");
+    Object& avatar = EquipmentMenu::instance->object.Widget<Object>("playerObjectImage");
+    for (const char* layer : {"eyes", "hair", "shirt", "pants", "shoes"}) {
+        EXPECT_TRUE(avatar.Widget<Image>(layer).GetSprite()) << layer << " is missing: the hero is drawn bare";
+    }
+    EXPECT_NE(avatar.Widget<Image>("shirt").GetColor(), Color::White());
+    Tap("Look");
+    EXPECT_TRUE(Shows("Skin:\nFair"));
+    EXPECT_FALSE(ShowsPart("Outfit:"));
+}
+
 }  // namespace
 }  // namespace tarnwick
