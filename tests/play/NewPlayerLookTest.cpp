@@ -76,5 +76,19 @@ TEST_F(FirstScreens, NegativeLookValuesDrawTheDefaultLook) {
     EXPECT_FALSE(ShowsPart("Outfit:"));
 }
 
+TEST_F(FirstScreens, TheLoginChoiceShowsNoProgressUntilAChoiceIsMade) {
+    Launch();
+    ASSERT_TRUE(Shows("Play as Guest"));
+    EXPECT_FALSE(Shows("Logging in...")) << "nothing is under way while the game waits for a choice";
+    const Object& line = SceneRoot().Widget<Object>("progressLine");
+    EXPECT_FALSE(line.IsShown());
+
+    // Once chosen, the start-up shows its progress again.
+    Tap("Play as Guest");
+    EXPECT_TRUE(line.IsShown());
+    Settle();
+    EXPECT_TRUE(IsPlaying());
+}
+
 }  // namespace
 }  // namespace tarnwick
