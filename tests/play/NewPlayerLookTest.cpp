@@ -90,5 +90,38 @@ TEST_F(FirstScreens, TheLoginChoiceShowsNoProgressUntilAChoiceIsMade) {
     EXPECT_TRUE(IsPlaying());
 }
 
+class NewPlayerGuild : public Neighbours {};
+
+TEST_F(NewPlayerGuild, TheBackKeyClosesTheDialogOnTopBeforeAskingToQuit) {
+    const std::string kQuit = "Are you sure you want to quit the game?";
+    StartAsFounder();
+    Join(Neighbour("Ann"), GuildManager::instance->guild.guildId, "Ann");
+    Wait(kMinute);
+    struct Case {
+        const char* open;
+        const char* inside;
+    };
+    for (const Case& dialog :
+         {Case{"Applicants", "#pendingApplicationsMenu/closeButton"}, Case{"Donate", "#guildDonateMenu/cancelButton"},
+          Case{"Edit Details", "#editDetailsPrompt/confirmButton"}}) {
+        Taps({dialog.open});
+        ASSERT_TRUE(CanTap(dialog.inside));
+        Back();
+        Wait(0.5);
+        EXPECT_FALSE(ShowsPart(kQuit)) << dialog.open;
+        EXPECT_FALSE(CanTap(dialog.inside)) << dialog.open << " stays on screen";
+    }
+
+    // With nothing left open, the back key asks to quit, and again only brings nothing new.
+    Back();
+    Wait(0.5);
+    EXPECT_TRUE(Shows(kQuit));
+    Back();
+    Wait(0.5);
+    EXPECT_TRUE(Shows(kQuit));
+    Tap("No");
+    EXPECT_FALSE(Shows(kQuit));
+}
+
 }  // namespace
 }  // namespace tarnwick
