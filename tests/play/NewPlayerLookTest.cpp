@@ -90,6 +90,17 @@ TEST_F(FirstScreens, TheLoginChoiceShowsNoProgressUntilAChoiceIsMade) {
     EXPECT_TRUE(IsPlaying());
 }
 
+TEST_F(FirstScreens, NewsWaitsUntilTheWelcomeBackReportIsClosed) {
+    StartWithDocument(ReadFile(AssetPath("fixtures/late-game.json")).value());
+    for (int second = 0; second < 6; ++second) {
+        Wait(1);
+        ASSERT_TRUE(Shows("Welcome Back!"));
+        EXPECT_FALSE(ShowsPart("Achievement unlocked")) << "after " << second + 1 << " s";
+    }
+    Tap("Okay");
+    EXPECT_TRUE(WaitFor("Achievement unlocked: ", 2) || ShowsPart("Achievement unlocked"));
+}
+
 class NewPlayerGuild : public Neighbours {};
 
 TEST_F(NewPlayerGuild, TheBackKeyClosesTheDialogOnTopBeforeAskingToQuit) {
