@@ -134,5 +134,14 @@ TEST_F(NewPlayerGuild, TheBackKeyClosesTheDialogOnTopBeforeAskingToQuit) {
     EXPECT_FALSE(Shows(kQuit));
 }
 
+TEST_F(NewPlayerGuild, ALeaderboardListsThePlayerAsSoonAsItIsOpened) {
+    SetHeroLevel(120);
+    Start();
+    Taps({"#heroTab", "Leaderboards"});
+    EXPECT_TRUE(Shows("1. Player"));
+    EXPECT_TRUE(Shows("120"));
+    EXPECT_FALSE(Shows("Nobody is on this leaderboard yet."));
+}
+
 }  // namespace
 }  // namespace tarnwick
