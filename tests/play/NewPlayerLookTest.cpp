@@ -1,6 +1,8 @@
 // What a player meets on the screens around the hero in the first minutes: the worn gear, the look, the login, the
 // news, the leaderboards and the back key.
 #include "base/Files.h"
+#include "game/activities/combat/LootMenu.h"
+#include "game/core/content/ItemDatabase.h"
 #include "game/hero/equipment/EquipmentMenu.h"
 #include "game/social/guild/GuildManager.h"
 #include "play/Neighbours.h"
@@ -99,6 +101,22 @@ TEST_F(FirstScreens, NewsWaitsUntilTheWelcomeBackReportIsClosed) {
     }
     Tap("Okay");
     EXPECT_TRUE(WaitFor("Achievement unlocked: ", 2) || ShowsPart("Achievement unlocked"));
+}
+
+TEST_F(FirstScreens, TheStarOfLootThatTheAdCannotDoubleIsExplained) {
+    Start();
+    const auto report = [this](const LootList& loot) {
+        LootMenu::instance->ShowCombatLootMenu(loot, "Monsters Killed: 1", false);
+        Wait(0.1);
+    };
+    const Item* gold = ItemDatabase::instance->gold;
+    report({{gold, 130}, {ItemDatabase::instance->platinum, 2}});
+    EXPECT_TRUE(Shows("2*"));
+    EXPECT_TRUE(Shows("The ad does not double these."));
+    Tap("Claim");
+
+    report({{gold, 130}});
+    EXPECT_FALSE(Shows("The ad does not double these.")) << "without a star there is nothing to explain";
 }
 
 class NewPlayerGuild : public Neighbours {};

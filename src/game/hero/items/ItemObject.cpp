@@ -64,6 +64,10 @@ void ItemObject::SetItem(const Item& value, const std::string& countText) {
 
 void ItemObject::SetItem(const Item& value, double count) { SetItem(value, Formatter::FormatNumber(count)); }
 
+void ItemObject::SetLoot(const Item& value, double amount) {
+    SetItem(value, Formatter::FormatNumber(amount) + (value.canBeBoosted ? "" : "*"));
+}
+
 void ItemObject::Present(const Item& value, bool live) {
     item = &value;
     realtimeUpdate = live;

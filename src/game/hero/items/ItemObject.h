@@ -17,6 +17,9 @@ public:
     // Shows that text, or that amount shortened, whatever is held.
     void SetItem(const Item& value, const std::string& countText);
     void SetItem(const Item& value, double count);
+    // Loot that an offer may double: an amount that the doubling leaves as it is carries the mark that
+    // "UnboostedNote" explains.
+    void SetLoot(const Item& value, double amount);
     const Item* GetItem() const { return item; }
 
     Button& button = Widget<Button>();
