@@ -58,6 +58,12 @@ TEST_F(FirstScreens, ANewHeroAndTheOtherGenderAreDressedInColours) {
     EXPECT_TRUE(Shows("Shirt:\nRed"));
     Tap("#genderSelector/right");
     EXPECT_EQ(whites(), 0);
+
+    // Opened from the Hero screen, the back key cancels the editor as its button does.
+    Back();
+    Wait(0.5);
+    EXPECT_FALSE(Shows("Choose Your Look"));
+    EXPECT_EQ(Live().gender, 0);
 }
 
 TEST_F(FirstScreens, NegativeLookValuesDrawTheDefaultLook) {
