@@ -106,7 +106,8 @@ TEST_F(FirstScreens, NewsWaitsUntilTheWelcomeBackReportIsClosed) {
         EXPECT_FALSE(ShowsPart("Achievement unlocked")) << "after " << second + 1 << " s";
     }
     Tap("Okay");
-    EXPECT_TRUE(WaitFor("Achievement unlocked: ", 2) || ShowsPart("Achievement unlocked"));
+    Wait(1);
+    EXPECT_TRUE(ShowsPart("Achievement unlocked: "));
 }
 
 TEST_F(FirstScreens, TheStarOfLootThatTheAdCannotDoubleIsExplained) {
