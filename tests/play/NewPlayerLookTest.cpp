@@ -108,6 +108,14 @@ TEST_F(FirstScreens, NewsWaitsUntilTheWelcomeBackReportIsClosed) {
     Tap("Okay");
     Wait(1);
     EXPECT_TRUE(ShowsPart("Achievement unlocked: "));
+
+    // The rest wait while a window is open, and nothing of the last one is left on show meanwhile.
+    Tap("#settingsButton");
+    Wait(8);
+    EXPECT_FALSE(ShowsPart("Achievement unlocked"));
+    Back();
+    Wait(1);
+    EXPECT_TRUE(ShowsPart("Achievement unlocked: "));
 }
 
 TEST_F(FirstScreens, TheStarOfLootThatTheAdCannotDoubleIsExplained) {

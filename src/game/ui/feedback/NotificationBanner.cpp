@@ -8,8 +8,9 @@ namespace tarnwick {
 
 REGISTER_COMPONENT(NotificationBanner);
 
-// The object stays active while messages wait, out of sight, so that its next frame can show them.
+// While messages wait, the object stays active at scale zero, out of sight, so that its frames can show them.
 void NotificationBanner::ShowBanner(std::string message) {
+    if (!object.IsActive()) object.SetScale(0);
     object.SetActive(true);
     if (open || GameIsCovered()) {
         notificationQueue.push_back(std::move(message));
@@ -20,6 +21,7 @@ void NotificationBanner::ShowBanner(std::string message) {
 
 void NotificationBanner::Open(std::string message) {
     text.SetText(message);
+    object.SetScale(1);
     open = true;
     StopAllRoutines();
     StartRoutine(CloseAfter(openTime));
@@ -49,7 +51,9 @@ void NotificationBanner::Update() {
     }
     const Vec2 goal = open ? Vec2{0, Screen::SafeInsets().top} : initialPosition;
     object.SetOffset(MoveTowards(object.Offset(), goal, slideSpeed * static_cast<float>(Time::Delta())));
-    if (!open && notificationQueue.empty() && object.Offset() == goal) object.SetActive(false);
+    if (open || object.Offset() != goal) return;
+    if (notificationQueue.empty()) return object.SetActive(false);
+    object.SetScale(0);
 }
 
 }  // namespace tarnwick
