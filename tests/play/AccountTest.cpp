@@ -85,7 +85,7 @@ protected:
 
 TEST_F(Account, ANewGuestIsForgottenUntilTheIntroductionIsOver) {
     Launch();
-    EXPECT_TRUE(Shows("Logging in..."));
+    EXPECT_FALSE(Shows("Logging in...")) << "the login screen waits for a choice, and nothing is under way";
     EXPECT_FALSE(CanTap("#mainSocialButton"));
     Tap("#mainGuestButton");
     Settle();
@@ -258,7 +258,7 @@ TEST_F(Account, ARefusedGuestIsShownTheLoginScreenAndWhy) {
     Restart();
     Dismiss("This account has been banned. For more information, or to submit an appeal, contact support.");
     EXPECT_EQ(AppSettings::GetLoggedInStatus(), AppSettings::LoggedInStatus::LOGGED_OUT);
-    EXPECT_TRUE(Shows("Logging in..."));
+    EXPECT_FALSE(Shows("Logging in...")) << "the login screen waits for a choice, and nothing is under way";
 
     Operator().SetBanned(AccountId(), false);
     Tap("#mainGuestButton");

@@ -61,10 +61,8 @@ TEST_F(Interface, AWaitingQuestionOpensAtItsTopWhereverThePlayerLeftTheLastOne) 
 TEST_F(Interface, TheDialogShownLastLiesOverTheOthers) {
     Tap("#woodcuttingPane/toolButton");
     Back();
-    Tap("No");
-    Dismiss(
-        "Tools reduce the time required to gather or make items. The production time in this skill is currently "
-        "reduced by: 0.00 seconds.");
+    EXPECT_FALSE(ShowsPart("Tools reduce the time")) << "the back key closes the message first";
+    EXPECT_FALSE(ShowsPart("Are you sure you want to quit the game?"));
 
     Back();
     InformationPrompt::instance->ShowMessage("Lost the line.", {}, "Retry", false);

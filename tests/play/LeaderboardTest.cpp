@@ -69,7 +69,7 @@ TEST_F(Leaderboards, ThePlayerHasARowOnceRankedAndCanInspectTheOthers) {
     Score(ann, "Total Prestige Pearls", 9);
     Taps({"#heroTab", "Leaderboards"});
     EXPECT_TRUE(Shows("1. Ann"));
-    EXPECT_FALSE(CanTap("#playerElement"));
+    EXPECT_THAT(Texts(), Contains("2. Player").Times(2)) << "opening a list ranks the player in it at once";
 
     Wait(kBatchTime);
     Taps({"#secondaryDropdown", "Total Prestige Pearls"});

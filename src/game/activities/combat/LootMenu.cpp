@@ -73,8 +73,9 @@ void LootMenu::RefreshItemObjects() {
     for (const auto& [item, amount] : sorted) {
         ItemObject& tile = Instantiate<ItemObject>("ItemTile", tileArea);
         tile.showSellButtons = tile.showUseButton = false;
-        tile.SetItem(*item, Formatter::FormatNumber(amount) + (item->canBeBoosted ? "" : "*"));
+        tile.SetLoot(*item, amount);
     }
+    unboostedNote.SetActive(std::ranges::any_of(sorted, [](const auto& entry) { return !entry.first->canBeBoosted; }));
 }
 
 void LootMenu::UpdateView() {

@@ -31,6 +31,7 @@ private:
     Text& statText = Widget<Text>("statText");
     Object& tileArea = Widget<Object>("tileArea");
     Object& noLootText = Widget<Object>("noLootText");
+    Object& unboostedNote = Widget<Object>("unboostedNote");
     Button& viewAdButton = Widget<Button>("viewAdButton");
     Button& bossRushButton = Widget<Button>("bossRushButton");
     Text& tokenCountText = Widget<Text>("tokenCountText");

@@ -56,6 +56,8 @@ void LoginManager::RenewLogin() {
 template <class Request>
 void LoginManager::SendLogin(const Request& request, Status kind, Action onAccepted) {
     if (std::exchange(loggingIn, true)) return;
+    // The choice is made, and the login is now under way.
+    LoadingScreen::instance->ShowProgressLine(true);
     std::string googleCode;
     if constexpr (std::is_same_v<Request, backend::LoginWithGoogleAccountRequest>) googleCode = request.ServerAuthCode;
     const auto onSuccess = [this, kind, onAccepted, googleCode](const backend::LoginResult& result) {

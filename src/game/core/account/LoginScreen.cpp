@@ -6,6 +6,7 @@
 #include "game/core/account/AccountForms.h"
 #include "game/core/account/Errors.h"
 #include "game/core/account/LoginManager.h"
+#include "game/core/startup/LoadingScreen.h"
 #include "game/ui/sound/SoundManager.h"
 
 namespace tarnwick {
@@ -30,6 +31,11 @@ void LoginScreen::Awake() {
 
     Widget<Button>("forgotCancelButton").OnClick(this, [this] { ShowForgotScreen(false); });
     Widget<Button>("forgotSendButton").OnClick(this, &LoginScreen::SendRecoveryEmailCheck);
+}
+
+void LoginScreen::ShowScreen(bool state) {
+    object.SetActive(state);
+    LoadingScreen::instance->ShowProgressLine(!state);
 }
 
 void LoginScreen::SetUpSocialButton() {

@@ -10,7 +10,7 @@ namespace tarnwick {
 // Where a player whom the device does not remember signs in, makes an account or recovers a password.
 class LoginScreen : public Component, public Single<LoginScreen> {
 public:
-    void ShowScreen(bool state) { object.SetActive(state); }
+    void ShowScreen(bool state);
     // What the create-account form holds: a new record's first display name.
     const std::string& NewAccountName() const { return createUsernameField.GetText(); }
 

@@ -9,6 +9,7 @@
 #include "game/core/save/SaveManager.h"
 #include "game/core/startup/LoadingScreen.h"
 #include "game/ui/prompts/ConfirmationPrompt.h"
+#include "game/ui/windows/ModalLayer.h"
 
 namespace tarnwick {
 namespace {
@@ -27,11 +28,18 @@ GameManager::GameManager()
       maxPlayerLevel(GameSettings::Get().maxPlayerLevel) {}
 
 void GameManager::Update() {
-    if (Input::BackPressed() && !ConfirmationPrompt::instance->IsOpen()) {
-        ConfirmationPrompt::instance->ShowDecision("Are you sure you want to quit the game?",
-                                                   Bind([] { SaveManager::instance->SaveAndQuit(); }));
-    }
+    if (Input::BackPressed()) HandleBackKey();
     Application::SetTargetFrameRate(AppSettings::batterySaverEnabled ? kBatterySaverFrameRate : Screen::RefreshRate());
+}
+
+// As on a phone, the back key closes the dialog on top first; only on the game itself does it ask to quit. A question
+// that must be answered keeps it, and so does the quit question itself.
+void GameManager::HandleBackKey() {
+    ModalLayer* top = ModalLayer::Topmost();
+    if (top && top->Close()) return;
+    if (ConfirmationPrompt::instance->IsOpen()) return;
+    ConfirmationPrompt::instance->ShowDecision("Are you sure you want to quit the game?",
+                                               Bind([] { SaveManager::instance->SaveAndQuit(); }));
 }
 
 void GameManager::OnApplicationPause(bool nowPaused) {

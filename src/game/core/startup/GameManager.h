@@ -41,6 +41,7 @@ public:
 private:
     // Leaving and coming back (GameManager.cpp)
     void Update() override;
+    void HandleBackKey();
     void OnApplicationPause(bool nowPaused) override;
     void OnApplicationQuit() override;
     void Pause();

@@ -24,6 +24,8 @@ public:
 
     // Any progress up to kFull shows the overlay. `randomize` draws a new item and tip for it.
     void SetProgress(int progress, std::string_view message, bool randomize = false);
+    // While the game waits for the player, as for a choice of login, no progress is shown: nothing is under way.
+    void ShowProgressLine(bool state) { progressLine.SetActive(state); }
 
 private:
     void Awake() override;
@@ -36,6 +38,7 @@ private:
 
     Object& background = Widget<Object>("background");
     Image& itemIcon = Widget<Image>("itemIcon");
+    Object& progressLine = Widget<Object>("progressLine");
     Slider& progressSlider = Widget<Slider>("progressSlider");
     Text& loadingText = Widget<Text>("loadingText");
     Text& tipText = Widget<Text>("tipText");

@@ -17,6 +17,9 @@
 namespace tarnwick {
 namespace {
 
+constexpr float kFilledColorShare = 0.35f;
+constexpr float kFilledRimShare = 0.8f;
+
 void TakeOff(Item::SlotType slot) {
     PlayerManager& manager = *PlayerManager::instance;
     if (slot == Item::SlotType::Pet) manager.UnequipPet();
@@ -44,12 +47,21 @@ void EquipmentSlot::Awake() {
 void EquipmentSlot::UpdateView() {
     const PlayerManager& manager = *PlayerManager::instance;
     UpdateEnchantButton();
-    if (const Item* worn = manager.GetItemInSlot(slotType)) return ShowItemIcon(image, *worn);
+    if (const Item* worn = manager.GetItemInSlot(slotType)) {
+        ShowFilled(true, SkillsList::GetColor(worn->skill));
+        return ShowItemIcon(image, *worn);
+    }
 
     const Sprite pet = slotType == Item::SlotType::Pet ? PlayerManager::GetActivePetSkin(manager.player) : Sprite();
+    ShowFilled(bool(pet), NamedColor("main"));
     image.SetSprite(pet ? pet : placeholderSprite);
     image.SetColor(pet ? Color::White() : placeholderColor);
     image.SetOutline(Color::Clear());
+}
+
+void EquipmentSlot::ShowFilled(bool filled, Color colour) {
+    object.SetBackground(filled ? Lerp(NamedColor("well"), colour, kFilledColorShare) : emptyBackground);
+    object.SetBorder(filled ? Lerp(NamedColor("well"), colour, kFilledRimShare) : Color::Clear());
 }
 
 void EquipmentSlot::UpdateEnchantButton() {

@@ -15,12 +15,15 @@ public:
     const Item::SlotType slotType = ReadSlotType();
     const Sprite placeholderSprite = image.GetSprite();
     const Color placeholderColor = image.GetColor();
+    // A filled slot takes the colour of what it holds, as its tile in the lists does, so that it never looks empty.
+    const Color emptyBackground = object.Background();
 
 private:
     Item::SlotType ReadSlotType() const;
     void Awake() override;
     void UpdateView() override;
     void UpdateEnchantButton();
+    void ShowFilled(bool filled, Color colour);
     void HandleButton();
     void HandleEnchantButton();
 

@@ -64,6 +64,10 @@ void ItemObject::SetItem(const Item& value, const std::string& countText) {
 
 void ItemObject::SetItem(const Item& value, double count) { SetItem(value, Formatter::FormatNumber(count)); }
 
+void ItemObject::SetLoot(const Item& value, double amount) {
+    SetItem(value, Formatter::FormatNumber(amount) + (value.canBeBoosted ? "" : "*"));
+}
+
 void ItemObject::Present(const Item& value, bool live) {
     item = &value;
     realtimeUpdate = live;
@@ -98,14 +102,20 @@ void ItemObject::UpdateDetails() {
     const PlayerManager& manager = *PlayerManager::instance;
     const double count = manager.GetItemCount(*item);
     ShowItemIcon(image, *item);
-    image.SetOpacity(count > 0 ? 1 : kMissingIconOpacity);
+    image.SetOpacity(count > 0 || IsWorn() ? 1 : kMissingIconOpacity);
     amount.SetText(CountText(count));
     junkBadge.SetActive(item->sellable && manager.GetItemJunk(*item));
     favoriteBadge.SetActive(item->sellable && manager.GetItemFavorite(*item));
     upgradeArrow.SetActive(item->CanUpgradeItem(1, false));
 }
 
+// A worn piece has left the inventory, so its count is 0, and a plain "0" would say that it is gone.
+bool ItemObject::IsWorn() const {
+    return item->slotType != Item::SlotType::None && PlayerManager::instance->GetItemInSlot(item->slotType) == item;
+}
+
 std::string ItemObject::CountText(double count) const {
+    if (count <= 0 && IsWorn()) return Formulas::GetColoredTextGreen("Worn");
     std::string text = Formatter::FormatNumber(count);
     if (item->slotType != Item::SlotType::None && count > 0) return Formulas::GetColoredTextRYG(text, Advantage(*item));
     if (showUniqueCount) text += "/" + NumberText(item->GetUniqueAmount());

@@ -17,6 +17,9 @@ public:
     // Shows that text, or that amount shortened, whatever is held.
     void SetItem(const Item& value, const std::string& countText);
     void SetItem(const Item& value, double count);
+    // Loot that an offer may double: an amount that the doubling leaves as it is carries the mark that
+    // "UnboostedNote" explains.
+    void SetLoot(const Item& value, double amount);
     const Item* GetItem() const { return item; }
 
     Button& button = Widget<Button>();
@@ -32,6 +35,7 @@ private:
     void Inspect();
     void Present(const Item& value, bool live);
     void UpdateDetails();
+    bool IsWorn() const;
     std::string CountText(double count) const;
 
     Image& image = Widget<Image>("image");

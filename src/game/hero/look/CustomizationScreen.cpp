@@ -55,7 +55,7 @@ constexpr Selector kSelectors[] = {
 
 bool IsOffered(const Selector& selector, const Choices& choices) {
     if (!selector.worn) return true;
-    return choices.size() > 1 || PlayerManager::instance->player.*selector.worn != Player::kNoPart;
+    return choices.size() > 1 || PlayerManager::instance->player.*selector.worn > Player::kNoPart;
 }
 
 // An id that is not on offer, such as that of an outfit no longer owned, counts as the first choice.

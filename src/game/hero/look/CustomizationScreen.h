@@ -26,7 +26,7 @@ private:
     Button& cancelChanges = Widget<Button>("cancelChanges");
 
     // Each gender keeps its own choices, so that switching back and forth loses nothing.
-    std::array<Look, 2> looks = {Look{.gender = 0}, Look{.gender = 1}};
+    std::array<Look, 2> looks = {Look::Default(0), Look::Default(1)};
     int currentGender = 0;
 };
 

@@ -6,9 +6,32 @@ namespace tarnwick {
 
 // The part and colour ids that make up a hero's appearance, apart from any record so that one can be tried on.
 struct Look {
+    // Colour ids, as the colour table numbers them.
+    enum Colour { kWhite, kGray, kBlack, kRed, kOrange, kYellow, kGreen, kBlue, kIndigo, kViolet };
+
+    // What a new hero wears until the player chooses: clothes of a few colours, not a figure in white.
+    static Look Default(int gender) {
+        if (gender == 0) return {0, 0, 0, 0, kOrange, kGreen, kIndigo, kBlack};
+        return {1, 0, 0, 0, kRed, kBlue, kGray, kBlack};
+    }
+
+    // An id below zero, which only a damaged record holds, reads as the default look's (outfits and hats have -1 for
+    // none, so only ids below that).
     static Look Of(const Player& player) {
-        return {player.gender,     player.skin,       player.eyes,       player.hairStyle, player.hairColor,
-                player.shirtColor, player.pantsColor, player.shoesColor, player.outfit,    player.hat};
+        const int gender = player.gender < 0 ? 0 : player.gender;
+        const Look fallback = Default(gender);
+        const auto part = [](int id, int standard) { return id < 0 ? standard : id; };
+        const auto worn = [](int id) { return id < Player::kNoPart ? Player::kNoPart : id; };
+        return {gender,
+                part(player.skin, fallback.skin),
+                part(player.eyes, fallback.eyes),
+                part(player.hairStyle, fallback.hairStyle),
+                part(player.hairColor, fallback.hairColor),
+                part(player.shirtColor, fallback.shirtColor),
+                part(player.pantsColor, fallback.pantsColor),
+                part(player.shoesColor, fallback.shoesColor),
+                worn(player.outfit),
+                worn(player.hat)};
     }
 
     void ApplyTo(Player& player) const {

@@ -51,11 +51,12 @@ void AwayMenu::RefreshItemObjects() {
     double gold = 0;
     for (const auto& [item, amount] : items) {
         ItemObject& tile = Instantiate<ItemObject>("ItemTile", tileArea);
-        tile.SetItem(*item, Formatter::FormatNumber(amount) + (item->canBeBoosted ? "" : "*"));
+        tile.SetLoot(*item, amount);
         tile.showSellButtons = tile.showUseButton = false;
         gold += PlayerManager::instance->GetSaleValue(*item, amount);
     }
     goldText.SetText(Formatter::FormatNumber(gold));
+    unboostedNote.SetActive(std::ranges::any_of(items, [](const Gain& gain) { return !gain.item->canBeBoosted; }));
 }
 
 void AwayMenu::DoubleLoot() {

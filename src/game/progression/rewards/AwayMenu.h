@@ -29,6 +29,7 @@ private:
 
     Button& viewAdButton = Widget<Button>("viewAdButton");
     Object& tileArea = Widget<Object>("tileArea");
+    Object& unboostedNote = Widget<Object>("unboostedNote");
     Text& goldText = Widget<Text>("goldText");
 
     std::vector<Gain> items;

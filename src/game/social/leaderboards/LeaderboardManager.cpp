@@ -100,6 +100,11 @@ void LeaderboardManager::UpdateStatistics() {
     updateStep = updateStep + kUpdateSize < position ? updateStep + kUpdateSize : 0;
 }
 
+void LeaderboardManager::UploadCurrent(const Statistic& statistic) {
+    if (PlayerManager::instance->IsTester()) return;
+    Upload({statistic.statName, statistic.GetValue(), statistic.GetOwnerId()});
+}
+
 void LeaderboardManager::Upload(const backend::StatisticUpdate& update) {
     // A guild's entry is refused while the member list still has a former Admin, which the next refresh mends.
     const auto onError = [](const backend::Error& error) {

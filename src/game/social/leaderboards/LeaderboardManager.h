@@ -36,6 +36,9 @@ public:
     // Starts the uploads; only the first call does anything.
     void Initialize();
     void Upload(const backend::StatisticUpdate& update);
+    // The player's own standing in one statistic, now, ahead of reading its list: the batches take a minute and more
+    // to reach every statistic, and the player who opens a list wants to find themselves on it.
+    void UploadCurrent(const Statistic& statistic);
 
     const std::vector<Group> groups = CreateStatistics();
 

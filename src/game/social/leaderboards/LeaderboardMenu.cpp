@@ -52,6 +52,8 @@ void LeaderboardMenu::GetLeaderboard(const Statistic& statistic) {
             if (asked == selection) (this->*show)(statistic, result);
         });
     };
+    // One client's requests are served in order, so the lists below already hold what this sends.
+    LeaderboardManager::instance->UploadCurrent(statistic);
     Backend().Send(backend::GetLeaderboardRequest{statistic.statName, statistic.GetMaxResults()},
                    unlessOutdated(&LeaderboardMenu::UpdateLeaderboard), Bind(Errors::OnSharedError));
     if (statistic.ranksGuilds) return;
