@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "base/Strings.h"
+#include "server/Reading.h"
 #include "server/accounts/Accounts.h"
 
 namespace tarnwick::server {
@@ -58,6 +59,8 @@ std::optional<std::string> ReadUserData(Database& db, const Account& account, co
 
 double HeroLevel(Database& db, const Account& account) {
     const std::string save = ReadUserData(db, account, kSaveDataKey).value_or("{}");
+    // Whatever a player stored is read only as far as a real save goes.
+    if (!HasFewJsonValues(save)) return 0;
     return TryFromJson<SavedLevel>(save).value_or(SavedLevel{}).playerLevel;
 }
 

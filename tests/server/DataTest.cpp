@@ -76,6 +76,34 @@ TEST_P(Data, HostileRequestsGetAnErrorAndChangeNothing) {
     EXPECT_NE(DataVersion(), before);
 }
 
+// A request's body holds a few dozen values and a save a few thousand; a body of many more is refused before any of
+// it is built, however it is nested and whatever the operation.
+TEST_P(Data, ABodyOfMoreValuesThanAnyRealRequestIsRefusedBeforeItIsRead) {
+    const User ann = Guest("Ann");
+    const auto list = [](const char* item, int count) {
+        std::string text = "[";
+        for (int i = 0; i < count; ++i) text += std::string(i ? "," : "") + item;
+        return text + "]";
+    };
+    const std::tuple<const char*, std::string, std::string> cases[] = {
+        // The object, its list and 9,998 numbers: as many values as are taken.
+        {GetTimeRequest::kPath, R"({"padding":)" + list("0", 9'998) + "}", "success"},
+        {GetTimeRequest::kPath, R"({"padding":)" + list("0", 9'999) + "}", "InvalidParams"},
+        {GetTimeRequest::kPath, R"({"padding":)" + list("{}", 80'000) + "}", "InvalidParams"},
+        {UpdateUserDataRequest::kPath,
+         R"({"Data":{"k":"v"},"Permission":"Public","padding":)" + list("[]", 20'000) + "}", "InvalidParams"},
+    };
+    const int before = DataVersion();
+    for (const auto& [path, body, outcome] : cases) {
+        const WireReply reply = Connect()->Exchange({path, ann.ticket, body});
+        EXPECT_EQ(reply.status == kStatusOk ? "success" : ReadError(reply).name, outcome) << body.substr(0, 60);
+        if (outcome != "success") {
+            EXPECT_THAT(ReadError(reply).message, HasSubstr("more than 10000 values"));
+        }
+    }
+    EXPECT_EQ(DataVersion(), before);
+}
+
 TEST_P(Data, OthersSeePublicDataWithoutTheEmail) {
     const User ann = Guest("Ann");
     const User bob = Guest("Bob");
