@@ -1,4 +1,5 @@
 #include <climits>
+#include <map>
 
 #include "backend/Statistics.h"
 #include "backend/TitleData.h"
@@ -102,6 +103,49 @@ TEST_P(Data, ABodyOfMoreValuesThanAnyRealRequestIsRefusedBeforeItIsRead) {
         }
     }
     EXPECT_EQ(DataVersion(), before);
+}
+
+// A key holds 128 KiB and an account 256 KiB, five times and more what a late player's save and its backup take; an
+// update that would go over either is refused whole, and says which bound it met.
+TEST_P(Data, WhatAnAccountStoresIsBoundedPerKeyAndInAll) {
+    const User ann = Guest("Ann");
+    const std::string lateSave = ReadFile(AssetPath("fixtures/late-game.json")).value();
+    const std::string largest(128 << 10, 'x');
+    const auto stored = [&] {
+        std::map<std::string, size_t> sizes;
+        for (const auto& [key, record] : ann.Ask(GetUserDataRequest{}).Data) sizes[key] = record.Value.size();
+        return sizes;
+    };
+    struct Case {
+        std::map<std::string, std::string> data;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {{{kSaveDataKey, lateSave}, {kBackupKey, lateSave}}, nullptr},
+        {{{kSaveDataKey, largest + "x"}}, "over the 128 KiB that a key holds"},
+        {{{kSaveDataKey, largest}}, nullptr},
+        {{{kBackupKey, largest}}, nullptr},
+        {{{kBackupKey, "b"}, {"Diary", largest}}, "over the 256 KiB that an account holds"},
+        {{{"Diary", "d"}}, "over the 256 KiB that an account holds"},
+        {{{kBackupKey, lateSave}, {"Diary", "d"}}, nullptr},
+    };
+    for (const auto& [data, refusal] : cases) {
+        SCOPED_TRACE(data.begin()->second.size());
+        const auto before = stored();
+        const int version = DataVersion();
+        std::string message;
+        ann.client->Send(UpdateUserDataRequest{data, kPublicPermission}, {},
+                         [&](const Error& error) { message = error.name + ": " + error.message; });
+        ann.client->DeliverAll();
+        if (!refusal) {
+            EXPECT_EQ(message, "");
+            for (const auto& [key, value] : data) EXPECT_EQ(stored()[key], value.size()) << key;
+            continue;
+        }
+        EXPECT_THAT(message, testing::AllOf(testing::StartsWith("InvalidParams"), HasSubstr(refusal)));
+        EXPECT_EQ(stored(), before);
+        EXPECT_EQ(DataVersion(), version);
+    }
 }
 
 TEST_P(Data, OthersSeePublicDataWithoutTheEmail) {
