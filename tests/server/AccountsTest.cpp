@@ -340,7 +340,12 @@ TEST_F(AccountsInProcess, TheOwnersLoginsHandAStrangerNoFreshGuesses) {
 // Each way of making an account, from one address: a request that makes none costs nothing, a few accounts go
 // through, and then only that address waits for its next new one. Logins to accounts that exist are never held back.
 TEST_F(AccountsInProcess, NewAccountsAreHeldBackAtTheAddressThatMakesThemByTheDozen) {
-    RegisterFrom(service, "198.51.100.9", kHero);
+    ServiceOptions options = Options();
+    options.newAccountsPerAddress = ServiceOptions().newAccountsPerAddress;
+    Service shipped(folder.Path() + "/shipped.db", options);
+    Database observer(folder.Path() + "/shipped.db");
+    const auto version = [&] { return observer.Get<int>("PRAGMA data_version"); };
+    RegisterFrom(shipped, "198.51.100.9", kHero);
     struct Way {
         const char* name;
         std::function<WireReply(const std::string& from, int account)> make;
@@ -354,29 +359,29 @@ TEST_F(AccountsInProcess, NewAccountsAreHeldBackAtTheAddressThatMakesThemByTheDo
     const Way ways[] = {
         {"guest",
          [&](const std::string& from, int account) {
-             return AskFrom(service, from, LoginWithCustomIDRequest{fmt::format("device {}", account), true});
+             return AskFrom(shipped, from, LoginWithCustomIDRequest{fmt::format("device {}", account), true});
          },
          [&](const std::string& from) {
-             return AskFrom(service, from, LoginWithCustomIDRequest{"no device", false});
+             return AskFrom(shipped, from, LoginWithCustomIDRequest{"no device", false});
          },
          [&](const std::string& from, int account) {
-             return AskFrom(service, from, LoginWithCustomIDRequest{fmt::format("device {}", account), true});
+             return AskFrom(shipped, from, LoginWithCustomIDRequest{fmt::format("device {}", account), true});
          }},
         {"Google",
          [&](const std::string& from, int account) {
-             return AskFrom(service, from, LoginWithGoogleAccountRequest{fmt::format("good {}", account), true});
+             return AskFrom(shipped, from, LoginWithGoogleAccountRequest{fmt::format("good {}", account), true});
          },
          [&](const std::string& from) {
-             return AskFrom(service, from, LoginWithGoogleAccountRequest{"good nobody", false});
+             return AskFrom(shipped, from, LoginWithGoogleAccountRequest{"good nobody", false});
          },
          [&](const std::string& from, int account) {
-             return AskFrom(service, from, LoginWithGoogleAccountRequest{fmt::format("good {}", account), false});
+             return AskFrom(shipped, from, LoginWithGoogleAccountRequest{fmt::format("good {}", account), false});
          }},
         {"registration",
-         [&](const std::string& from, int account) { return AskFrom(service, from, registration(account)); },
-         [&](const std::string& from) { return AskFrom(service, from, kHero); },
+         [&](const std::string& from, int account) { return AskFrom(shipped, from, registration(account)); },
+         [&](const std::string& from) { return AskFrom(shipped, from, kHero); },
          [&](const std::string& from, int account) {
-             return AskFrom(service, from, LoginWithPlayFabRequest{registration(account).Username, "long secret"});
+             return AskFrom(shipped, from, LoginWithPlayFabRequest{registration(account).Username, "long secret"});
          }},
     };
     const auto outcome = [](const WireReply& reply) {
@@ -390,11 +395,11 @@ TEST_F(AccountsInProcess, NewAccountsAreHeldBackAtTheAddressThatMakesThemByTheDo
         const int first = account;
         for (int made = 0; made < 10; ++made) ASSERT_EQ(outcome(way.make(from, account++)), "success");
 
-        const int before = DataVersion();
+        const int before = version();
         const WireReply held = way.make(from, account);
         EXPECT_EQ(ReadError(held).name, "TooManyAttempts");
         EXPECT_THAT(ReadError(held).message, HasSubstr("Try again in 1 minute."));
-        EXPECT_EQ(DataVersion(), before);
+        EXPECT_EQ(version(), before);
         EXPECT_EQ(outcome(way.logIn(from, first)), "success");
         EXPECT_EQ(outcome(way.make("198.51.100.99", account++)), "success");
         Advance(60);

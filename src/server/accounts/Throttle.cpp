@@ -23,12 +23,14 @@ constexpr ThrottleRule kRecoveryMailRule{.freeTimes = 2,
                                          .longestWait = DateTime::kSecondsPerHour,
                                          .forgetAfter = DateTime::kSecondsPerDay};
 
-// A household, a class or a café behind one router makes a few accounts in a day; a stranger who makes them by the
-// thousand is down to one an hour after about an hour, some forty in a day.
-constexpr ThrottleRule kNewAccountRule{.freeTimes = 10,
-                                       .firstWait = DateTime::kSecondsPerMinute,
-                                       .longestWait = DateTime::kSecondsPerHour,
-                                       .forgetAfter = DateTime::kSecondsPerDay};
+// After the free ones, a stranger who makes accounts by the thousand is down to one an hour within about an hour:
+// some forty in a day from one address.
+ThrottleRule NewAccountRule(int freeTimes) {
+    return {.freeTimes = freeTimes,
+            .firstWait = DateTime::kSecondsPerMinute,
+            .longestWait = DateTime::kSecondsPerHour,
+            .forgetAfter = DateTime::kSecondsPerDay};
+}
 
 // Of each kind: a little over what a busy day brings, and a few megabytes at most.
 constexpr size_t kMostPasswordKeys = 20'000;
@@ -60,11 +62,11 @@ std::string WaitText(double seconds) {
 
 }  // namespace
 
-Throttles MakeThrottles() {
+Throttles MakeThrottles(const ServiceOptions& options) {
     return {.passwords = Throttle(kPasswordRule, kMostPasswordKeys),
             .owners = KnownAddresses(kMostKnownAddresses, kMostNamesPerAddress),
             .recoveryMails = Throttle(kRecoveryMailRule, kMostRecoveryMailKeys),
-            .newAccounts = Throttle(kNewAccountRule, kMostNewAccountKeys)};
+            .newAccounts = Throttle(NewAccountRule(options.newAccountsPerAddress), kMostNewAccountKeys)};
 }
 
 double Throttle::WaitFor(const Record& record, DateTime now) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "server/ServiceOptions.h"
 
 namespace tarnwick::server {
 
@@ -117,6 +118,6 @@ struct Throttles {
     Throttle newAccounts;
 };
 
-Throttles MakeThrottles();
+Throttles MakeThrottles(const ServiceOptions& options);
 
 }  // namespace tarnwick::server
