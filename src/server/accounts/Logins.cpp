@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "base/Strings.h"
+#include "server/Service.h"
 #include "server/accounts/Accounts.h"
 #include "server/accounts/Secrets.h"
 #include "server/accounts/Sessions.h"
@@ -49,14 +50,15 @@ std::optional<int64_t> FindGoogleAccount(Database& db, const std::string& google
 }
 
 // A new account counted against the address that asked for it. The count is given back unless `Keep` is called,
-// once the transaction that made the account has been committed, so that a refused request costs nothing.
+// once the transaction that made the account has been committed, so that a refused request costs nothing. The
+// in-process line is not counted: its service is the device's own, and its disk is nobody else's.
 class NewAccountCount {
 public:
-    explicit NewAccountCount(const Visit& visit) : visit(visit) {
-        visit.throttles.newAccounts.Take({Key()}, visit.now, "new accounts");
+    explicit NewAccountCount(const Visit& visit) : visit(visit), counts(visit.client != kThisDevice) {
+        if (counts) visit.throttles.newAccounts.Take({Key()}, visit.now, "new accounts");
     }
     ~NewAccountCount() {
-        if (!kept) visit.throttles.newAccounts.Refund({Key()});
+        if (counts && !kept) visit.throttles.newAccounts.Refund({Key()});
     }
     NewAccountCount(const NewAccountCount&) = delete;
     NewAccountCount& operator=(const NewAccountCount&) = delete;
@@ -67,6 +69,7 @@ private:
     ThrottleKey Key() const { return {KeyKind::Address, visit.client}; }
 
     const Visit& visit;
+    const bool counts;
     bool kept = false;
 };
 
