@@ -52,9 +52,8 @@ void WriteUserData(Database& db, const Account& account, const std::string& key,
                    bool isPublic) {
     RequireName(key, kLongestKey, "The key");
     RequireValid(value.size() <= kLargestValue,
-                 fmt::format("The value of \"{}\" is {} bytes, over the {} KiB that a key "
-                             "holds.",
-                             key, value.size(), kLargestValue >> 10));
+                 fmt::format("The value of \"{}\" is {} bytes, over the {} KiB that a key holds.", key, value.size(),
+                             kLargestValue >> 10));
     if (db.Run("UPDATE user_data SET public = ?, value = ? WHERE account = ? AND key = ?", isPublic, value,
                account.number, key))
         return;
@@ -66,9 +65,7 @@ void WriteUserData(Database& db, const Account& account, const std::string& key,
 // After the writes of one request, inside its transaction, so that an update that goes over is refused whole.
 void RequireDataWithinBounds(Database& db, const Account& account) {
     const auto bytes = db.Get<int64_t>(
-        "SELECT coalesce(sum(length(CAST(value AS BLOB))), 0) FROM user_data "
-        "WHERE account = ?",
-        account.number);
+        "SELECT coalesce(sum(length(CAST(value AS BLOB))), 0) FROM user_data WHERE account = ?", account.number);
     RequireValid(bytes <= static_cast<int64_t>(kMostBytesPerAccount),
                  fmt::format("The account's data would be {} bytes, over the {} KiB that an account holds.", bytes,
                              kMostBytesPerAccount >> 10));

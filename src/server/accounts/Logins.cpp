@@ -80,6 +80,20 @@ void KeepCount(NewAccountCounts& counted) {
     if (counted) counted->Keep();
 }
 
+std::optional<Account> FindGuestAccount(Database& db, const std::string& deviceId) {
+    RequireName(deviceId, kLongestDeviceId, "The device's id");
+    const auto number = db.Find<int64_t>("SELECT number FROM accounts WHERE device_digest = ?", Digest(deviceId));
+    return number ? std::optional(AccountByNumber(db, *number)) : std::nullopt;
+}
+
+// Whoever asks is told at once, before the password is hashed, that a name or an address is taken.
+void RequireAvailable(Database& db, const RegisterPlayFabUserRequest& request) {
+    Require(!db.Has("SELECT 1 FROM accounts WHERE email = ?", request.Email), ErrorCode::EmailAddressNotAvailable,
+            "That e-mail address is taken.");
+    Require(!db.Has("SELECT 1 FROM accounts WHERE username = ?", request.Username), ErrorCode::UsernameNotAvailable,
+            "That username is taken.");
+}
+
 void LinkGoogle(Database& db, const Account& account, const std::string& googleId) {
     const int linked =
         db.Run("UPDATE accounts SET google_id = ? WHERE number = ? AND google_id IS NULL", googleId, account.number);
@@ -87,12 +101,6 @@ void LinkGoogle(Database& db, const Account& account, const std::string& googleI
 }
 
 }  // namespace
-
-std::optional<Account> FindGuestAccount(Database& db, const std::string& deviceId) {
-    RequireName(deviceId, kLongestDeviceId, "The device's id");
-    const auto number = db.Find<int64_t>("SELECT number FROM accounts WHERE device_digest = ?", Digest(deviceId));
-    return number ? std::optional(AccountByNumber(db, *number)) : std::nullopt;
-}
 
 Account GuestAccount(Database& db, const std::string& deviceId, bool create, DateTime now) {
     if (auto account = FindGuestAccount(db, deviceId)) return *account;
@@ -119,14 +127,6 @@ LoginResult Serve(const Visit& visit, const LoginWithCustomIDRequest& request) {
     });
     KeepCount(counted);
     return login;
-}
-
-// Whoever asks is told at once, before the password is hashed, that a name or an address is taken.
-void RequireAvailable(Database& db, const RegisterPlayFabUserRequest& request) {
-    Require(!db.Has("SELECT 1 FROM accounts WHERE email = ?", request.Email), ErrorCode::EmailAddressNotAvailable,
-            "That e-mail address is taken.");
-    Require(!db.Has("SELECT 1 FROM accounts WHERE username = ?", request.Username), ErrorCode::UsernameNotAvailable,
-            "That username is taken.");
 }
 
 LoginResult Serve(const Visit& visit, const RegisterPlayFabUserRequest& request) {
