@@ -16,6 +16,8 @@ constexpr int kKeysPerAccount = 32;
 constexpr size_t kLargestValue = 128 << 10;
 // The save and its backup at their largest: what one player can make the disk hold, whatever the keys.
 constexpr size_t kMostBytesPerAccount = 256 << 10;
+// A save as large as a key holds, written as the game writes one, has some 13,000 values.
+constexpr size_t kMostSaveValues = 40'000;
 
 struct SavedLevel {
     double playerLevel = 0;
@@ -78,7 +80,7 @@ std::optional<std::string> ReadUserData(Database& db, const Account& account, co
 double HeroLevel(Database& db, const Account& account) {
     const std::string save = ReadUserData(db, account, kSaveDataKey).value_or("{}");
     // Whatever a player stored is read only as far as a real save goes.
-    if (!HasFewJsonValues(save)) return 0;
+    if (!HasFewJsonValues(save, kMostSaveValues)) return 0;
     return TryFromJson<SavedLevel>(save).value_or(SavedLevel{}).playerLevel;
 }
 
