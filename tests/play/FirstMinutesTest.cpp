@@ -1,0 +1,34 @@
+#include "game/activities/combat/CombatFloatingText.h"
+#include "game/activities/combat/CombatManager.h"
+#include "play/Fight.h"
+
+namespace tarnwick {
+namespace {
+
+class FightLooks : public Fight {
+protected:
+    FightLooks() {
+        Give("Slayer Ticket", 1000);
+        record.tempHp = 1'000'000;
+    }
+};
+
+// A number keeps its colour while it fades, so that white stays white on the sky, and green green.
+TEST_F(FightLooks, DamageNumbersFadeWithoutDarkening) {
+    StartFight("Slime Fields");
+    Tap("#attackButton");
+    Wait(0.3);
+    std::vector<CombatFloatingText*> numbers;
+    for (CombatFloatingText* number : CombatManager::instance->object.FindAll<CombatFloatingText>()) {
+        if (number->InUse()) numbers.push_back(number);
+    }
+    ASSERT_FALSE(numbers.empty());
+    for (const CombatFloatingText* number : numbers) {
+        const Color tint = number->object.Tint();
+        EXPECT_LT(tint.a, 1);
+        EXPECT_EQ(tint.WithAlpha(1), Color::White());
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick
