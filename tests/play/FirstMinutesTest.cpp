@@ -1,9 +1,12 @@
 #include "game/activities/combat/CombatFloatingText.h"
 #include "game/activities/combat/CombatManager.h"
+#include "game/activities/enemies/BossMonster.h"
 #include "play/Fight.h"
 
 namespace tarnwick {
 namespace {
+
+using Styles = CombatStyles::Styles;
 
 class FightLooks : public Fight {
 protected:
@@ -28,6 +31,19 @@ TEST_F(FightLooks, DamageNumbersFadeWithoutDarkening) {
         EXPECT_LT(tint.a, 1);
         EXPECT_EQ(tint.WithAlpha(1), Color::White());
     }
+}
+
+// Without a weakness, the card says so in words: the icon alone reads as a style of its own.
+TEST_F(FightLooks, ABossWithoutAWeaknessSaysSo) {
+    StartFight("Elementals");
+    auto& boss = static_cast<BossMonster&>(Foe());
+    boss.weakAgainst = Styles::None;
+    Wait(0.1);
+    EXPECT_TRUE(Shows("No weakness"));
+    EXPECT_FALSE(Shows("Weak to"));
+    boss.weakAgainst = Styles::Magic;
+    Wait(0.1);
+    EXPECT_TRUE(Shows("Weak to"));
 }
 
 }  // namespace
