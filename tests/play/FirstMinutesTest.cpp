@@ -1,12 +1,48 @@
+#include "engine/widgets/Widgets.h"
 #include "game/activities/combat/CombatFloatingText.h"
 #include "game/activities/combat/CombatManager.h"
 #include "game/activities/enemies/BossMonster.h"
 #include "play/Fight.h"
+#include "play/TutorialTaps.h"
 
 namespace tarnwick {
 namespace {
 
 using Styles = CombatStyles::Styles;
+
+// A widget by the ids on its way down from the root.
+template <class T = Object>
+T& Find(const std::string& path) {
+    Object* parent = &SceneRoot();
+    size_t start = 0;
+    for (size_t end; (end = path.find('/', start)) != std::string::npos; start = end + 1) {
+        parent = &parent->Widget<Object>(path.substr(start, end - start));
+    }
+    return parent->Widget<T>(path.substr(start));
+}
+
+class FirstMinutes : public NewHero {
+protected:
+    void CreateHero() {
+        options.framesPerSecond = 20;
+        NewHero::CreateHero();
+    }
+};
+
+// In the first fight only the attack reaches the game. Leave, which would do nothing, is greyed as the styles without
+// a weapon are.
+TEST_F(FirstMinutes, TheFirstFightGreysLeave) {
+    CreateHero();
+    PlayUpTo(kFightStep);
+    Wait(1.5);
+    TapUnlessCovered("#speechBubble");
+    const auto& leave = Find<Button>("slayerInterface/leaveButton");
+    ASSERT_TRUE(leave.IsShown());
+    EXPECT_FALSE(leave.IsInteractable());
+    EXPECT_FALSE(Find<Button>("slayerInterface/meleeButton").IsInteractable());
+    PlayUpTo(std::ssize(kTutorialTaps));
+    ASSERT_TRUE(Live().introductionFinished);
+}
 
 class FightLooks : public Fight {
 protected:
@@ -15,6 +51,11 @@ protected:
         record.tempHp = 1'000'000;
     }
 };
+
+TEST_F(FightLooks, LeaveCanBeTappedOnceThereIsNoIntroduction) {
+    StartFight("Slime Fields");
+    EXPECT_TRUE(CanTap("Leave"));
+}
 
 // A report names the stage cleared, and offers to double only what can be doubled.
 TEST_F(FightLooks, AnEmptyReportNamesNoStageAndOffersNoDoubling) {
