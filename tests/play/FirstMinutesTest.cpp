@@ -57,6 +57,23 @@ TEST_F(FightLooks, LeaveCanBeTappedOnceThereIsNoIntroduction) {
     EXPECT_TRUE(CanTap("Leave"));
 }
 
+// A fight that is hidden goes on, and the top bar says so on every screen until a tap brings it back.
+TEST_F(FightLooks, AHiddenFightIsNamedInTheTopBarAndComesBackFromThere) {
+    StartFight("Slime Fields");
+    EXPECT_FALSE(CanTap("#fightReminder"));
+    Tap("Hide");
+    EXPECT_FALSE(CanTap("Leave"));
+    EXPECT_TRUE(Shows("Slime Fields (1)"));
+    Tap("#heroTab");
+    Slay();
+    EXPECT_TRUE(Shows("Slime Fields (2)"));
+    Tap("#fightReminder");
+    EXPECT_TRUE(CanTap("Leave"));
+    EXPECT_FALSE(CanTap("#fightReminder"));
+    Leave();
+    EXPECT_FALSE(CanTap("#fightReminder"));
+}
+
 // A report names the stage cleared, and offers to double only what can be doubled.
 TEST_F(FightLooks, AnEmptyReportNamesNoStageAndOffersNoDoubling) {
     StartFight("Slime Fields");
