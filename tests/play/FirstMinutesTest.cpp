@@ -2,6 +2,7 @@
 #include "game/activities/combat/CombatFloatingText.h"
 #include "game/activities/combat/CombatManager.h"
 #include "game/activities/enemies/BossMonster.h"
+#include "game/ui/feedback/FloatingText.h"
 #include "play/Fight.h"
 #include "play/TutorialTaps.h"
 
@@ -21,6 +22,8 @@ T& Find(const std::string& path) {
     return parent->Widget<T>(path.substr(start));
 }
 
+bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).Empty(); }
+
 class FirstMinutes : public NewHero {
 protected:
     void CreateHero() {
@@ -28,6 +31,34 @@ protected:
         NewHero::CreateHero();
     }
 };
+
+// Pim asks for ten upgrades. Each opens the bulk row for a while, and sends up a caption; neither hides the skill's
+// title and bar, nor the button that the next tap is for, and the caption is never cut by that button.
+TEST_F(FirstMinutes, TheAxeUpgradesLeaveTheTitleBarAndUpgradeButtonInSight) {
+    CreateHero();
+    PlayUpTo(5);
+    Wait(1.1);
+    const Object& upgrade = Find("woodcuttingPane/upgradeButton");
+    const Object& row = Find("woodcuttingPane/upgradeBackground");
+    for (int tap = 0; tap < 3; ++tap) {
+        Tap("#woodcuttingPane/upgradeButton");
+        ASSERT_TRUE(row.IsShown());
+        for (const char* part :
+             {"woodcuttingPane/title", "woodcuttingPane/experienceBar", "woodcuttingPane/upgradeButton"}) {
+            EXPECT_FALSE(Overlap(row.ScreenRect(), Find(part).ScreenRect())) << part;
+        }
+        const std::vector<FloatingText*> captions = Find("woodcuttingPane").FindAll<FloatingText>();
+        ASSERT_FALSE(captions.empty());
+        for (const FloatingText* caption : captions) {
+            const Rect letters = caption->object.Widget<Text>("text").LettersRect();
+            EXPECT_FALSE(Overlap(letters, upgrade.ScreenRect())) << "tap " << tap;
+            EXPECT_EQ(letters.Intersection(SceneRoot().ScreenRect()), letters);
+        }
+    }
+    EXPECT_TRUE(CanTap("#woodcuttingPane/upgradeButton"));
+    Wait(2.2);
+    EXPECT_FALSE(row.IsShown());
+}
 
 // In the first fight only the attack reaches the game. Leave, which would do nothing, is greyed as the styles without
 // a weapon are.
