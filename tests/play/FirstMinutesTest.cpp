@@ -1,3 +1,6 @@
+#include "base/Files.h"
+#include "base/Numbers.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/widgets/Widgets.h"
 #include "game/activities/combat/CombatFloatingText.h"
 #include "game/activities/combat/CombatManager.h"
@@ -47,17 +50,46 @@ TEST_F(FirstMinutes, TheAxeUpgradesLeaveTheTitleBarAndUpgradeButtonInSight) {
              {"woodcuttingPane/title", "woodcuttingPane/experienceBar", "woodcuttingPane/upgradeButton"}) {
             EXPECT_FALSE(Overlap(row.ScreenRect(), Find(part).ScreenRect())) << part;
         }
-        const std::vector<FloatingText*> captions = Find("woodcuttingPane").FindAll<FloatingText>();
-        ASSERT_FALSE(captions.empty());
-        for (const FloatingText* caption : captions) {
+        int shown = 0;
+        for (const FloatingText* caption : Find("woodcuttingPane").FindAll<FloatingText>()) {
+            if (!caption->object.IsShown()) continue;
+            ++shown;
             const Rect letters = caption->object.Widget<Text>("text").LettersRect();
             EXPECT_FALSE(Overlap(letters, upgrade.ScreenRect())) << "tap " << tap;
             EXPECT_EQ(letters.Intersection(SceneRoot().ScreenRect()), letters);
         }
+        EXPECT_GT(shown, 0);
     }
     EXPECT_TRUE(CanTap("#woodcuttingPane/upgradeButton"));
     Wait(2.2);
     EXPECT_FALSE(row.IsShown());
+}
+
+// Pim dims all but the upgrade button; the yellow caption that answers its tap rises over that dim, not muddied by it.
+TEST_F(FirstMinutes, TheUpgradesCaptionRisesBrightOverPimsDim) {
+    CreateHero();
+    PlayUpTo(5);
+    Wait(1.1);
+    Tap("#woodcuttingPane/upgradeButton");
+    std::vector<Rect> captions;
+    for (const FloatingText* caption : Find("woodcuttingPane").FindAll<FloatingText>()) {
+        if (caption->object.IsShown()) captions.push_back(caption->object.Widget<Text>("text").LettersRect());
+    }
+    ASSERT_EQ(captions.size(), 1u);
+    const Rect letters = captions[0];
+
+    const TemporaryFolder folder;
+    Phone().Shot(folder.Path() + "/shot.png");
+    const Bitmap shot = Bitmap::Load(folder.Path() + "/shot.png");
+    const float scale = static_cast<float>(shot.width) / SceneRoot().ScreenRect().width;
+    int brightest = 0;
+    for (int y = RoundToInt(letters.y * scale); y < RoundToInt(letters.Bottom() * scale); ++y) {
+        for (int x = RoundToInt(letters.x * scale); x < RoundToInt(letters.Right() * scale); ++x) {
+            brightest = std::max<int>(brightest, shot.At(x, y).r);
+        }
+    }
+    // The caption's yellow has a red of 240; under the dim it would show at little more than half of that.
+    EXPECT_GT(brightest, 215);
 }
 
 // In the first fight only the attack reaches the game. Leave, which would do nothing, is greyed as the styles without
