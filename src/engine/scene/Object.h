@@ -166,6 +166,7 @@ private:
     void DrawTree(Canvas& canvas, std::vector<Raised>& raisedObjects) const;
     void DrawChild(const Object& child, Canvas& canvas, std::vector<Raised>& raisedObjects) const;
     static void DrawAll(std::vector<Raised>& raisedObjects, Canvas& canvas);
+    bool LiftsOverShade(const Object& raisedObject, int layer, int shadeLayer) const;
     void RegisterShade() const;
     // The shade on show in this tree whose top-level layer is drawn after others, and its layer.
     std::pair<const Object*, int> ShadeOnShow() const;

@@ -49,6 +49,18 @@ std::pair<const Object*, int> Object::ShadeOnShow() const {
     return {nullptr, -1};
 }
 
+// Feedback from a layer beneath the shade rises over it, unless a window between the two lies on it: the shade then
+// guides the player in that window, and what the window hides stays hidden.
+bool Object::LiftsOverShade(const Object& raisedObject, int layer, int shadeLayer) const {
+    if (!raisedObject.feedback) return false;
+    const Vec2 middle = raisedObject.ScreenRect().Center();
+    const Transform transform = ScreenTransform();
+    for (int between = layer + 1; between < shadeLayer; ++between) {
+        if (children[between]->HitTest(middle, transform)) return false;
+    }
+    return true;
+}
+
 // Those that they raise in turn are drawn after them.
 void Object::DrawAll(std::vector<Raised>& raisedObjects, Canvas& canvas) {
     for (size_t next = 0; next < raisedObjects.size(); ++next) {
@@ -98,7 +110,7 @@ void Object::DrawLayers(Canvas& canvas) const {
         for (size_t next = 0; next < raisedObjects.size(); ++next) {
             canvas.state = raisedObjects[next].parentState;
             canvas.state.clip = layerState.clip;
-            if (raisedObjects[next].object->feedback && i < shadeLayer) {
+            if (i < shadeLayer && LiftsOverShade(*raisedObjects[next].object, i, shadeLayer)) {
                 Shade::waiting.push_back({raisedObjects[next].object, canvas.state});
             } else {
                 raisedObjects[next].object->DrawTree(canvas, raisedObjects);
