@@ -168,7 +168,7 @@ private:
     static void DrawAll(std::vector<Raised>& raisedObjects, Canvas& canvas);
     bool LiftsOverShade(const Object& raisedObject, int layer, int shadeLayer) const;
     void RegisterShade() const;
-    // The shade on show in this tree whose top-level layer is drawn after others, and its layer.
+    // The shade on show in this tree, and the top-level layer that holds it; null and -1 without one.
     std::pair<const Object*, int> ShadeOnShow() const;
     Transform LocalTransform() const;
     Transform ScreenTransform() const;

@@ -117,8 +117,10 @@ void Object::DrawLayers(Canvas& canvas) const {
             }
         }
         // Should the shade's own drawing have been skipped, what waits for it still shows.
-        if (i == shadeLayer) DrawAll(Shade::waiting, canvas);
-        if (i == shadeLayer) Shade::waiting.clear();
+        if (i == shadeLayer) {
+            DrawAll(Shade::waiting, canvas);
+            Shade::waiting.clear();
+        }
         canvas.state = layerState;
     }
     Shade::drawn = nullptr;

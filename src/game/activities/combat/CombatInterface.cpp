@@ -1,7 +1,6 @@
 #include "game/activities/combat/CombatInterface.h"
 
 #include "engine/scene/Runtime.h"
-
 #include "game/activities/combat/AbilityButton.h"
 #include "game/activities/combat/CombatManager.h"
 #include "game/activities/combat/EnemyHealthbar.h"
