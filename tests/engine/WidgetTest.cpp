@@ -108,6 +108,41 @@ TEST_F(Widgets, ARaisedObjectOverlapsItsNeighboursWhileItsHolderIsInView) {
     EXPECT_TRUE(redAt(350));
 }
 
+// Raised feedback beneath a shade is drawn over it, and under what its layer draws later; other raised objects,
+// feedback under a window that lies between, and feedback once the shade has gone keep to their own layer.
+TEST_F(Widgets, RaisedFeedbackRisesOverAShadeButNotOverWhatLiesOnIt) {
+    Load(R"(<Box background="#000000">
+      <Box>
+        <Box raised="true" feedback="true" anchor="top-left" offset="0 0" width="400" height="40" background="#ff0000"/>
+        <Box raised="true" anchor="top-left" offset="0 100" width="400" height="40" background="#ff0000"/>
+        <Box raised="true" feedback="true" anchor="top-left" offset="0 200" width="400" height="40" background="#ff0000"/>
+      </Box>
+      <Box><Box anchor="top-left" offset="0 190" width="400" height="60" background="#00ff00"/></Box>
+      <Box id="guide">
+        <Box id="shade" shade="true" anchor="fill" background="#00000080"/>
+        <Box anchor="top-left" offset="200 0" width="200" height="40" background="#0000ff"/>
+      </Box>
+    </Box>)");
+    const auto redAt = [&](float x, float y) {
+        host.SaveShot(*engine, folder.Path() + "/shot.png");
+        const Bitmap shot = Bitmap::Load(folder.Path() + "/shot.png");
+        const float scale = static_cast<float>(shot.width) / 400;
+        return shot.At(RoundToInt(x * scale), RoundToInt(y * scale)).r;
+    };
+    EXPECT_GT(redAt(100, 20), 250);
+    EXPECT_LT(redAt(300, 20), 10) << "what the shade's layer draws after it lies over the feedback";
+    EXPECT_NEAR(redAt(100, 120), 127, 3) << "a raised control is dimmed with the rest";
+    EXPECT_LT(redAt(100, 220), 10) << "the window between keeps what it hides";
+
+    Find<Object>("shade").SetOpacity(0);
+    Run(0);
+    EXPECT_GT(redAt(100, 20), 250);
+    EXPECT_LT(redAt(300, 20), 10);
+    Find<Object>("guide").SetActive(false);
+    Run(0);
+    EXPECT_GT(redAt(300, 20), 250);
+}
+
 // A faded outlined text is the opaque one seen through: its outline does not show through its letters and darken
 // them.
 TEST_F(Widgets, AnOutlinedTextFadesAsOne) {

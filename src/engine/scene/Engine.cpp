@@ -142,5 +142,6 @@ void Screen::KeepAwake() { current->host.KeepScreenAwake(); }
 bool Input::BackPressed() { return current->input->backPressed; }
 Vec2 Input::PointerPosition() { return current->input->pointer; }
 void Input::Guard(Object* cover, Control* opening) { current->input->Guard(cover, opening); }
+bool Input::Reaches(const Control& control) { return current->input->Admits(control); }
 
 }  // namespace tarnwick

@@ -29,6 +29,8 @@ public:
     // While `cover` is shown, a tap that reaches past it to a control drawn beneath it reaches nothing, unless that
     // control is `opening`. It is decided at each tap, so it holds from the very tap that sets it. Null lifts it.
     void Guard(Object* cover, Control* opening);
+    // Whether the guard lets a tap through to that control.
+    bool Admits(const Control& control) const;
     void Focus(InputField* field);
     const InputField* Focused() const { return focused; }
     // For a moment after a tap closes what it landed on, the taps that follow reach nothing: they were meant for what
@@ -45,7 +47,6 @@ private:
     void PointerUp(Object& root);
     void Glide(float seconds);
     static Scroll* ScrollAt(Object& root, Vec2 point);
-    bool Admits(const Control& control) const;
 
     Host& host;
     std::vector<InputEvent> queue;

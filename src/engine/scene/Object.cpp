@@ -43,6 +43,8 @@ void Object::Configure(Attributes& attributes) {
     attributes.Read("blocks", blocks);
     attributes.Read("clip", clips);
     attributes.Read("raised", raised);
+    attributes.Read("feedback", feedback);
+    if (attributes.Read("shade", shade); shade) RegisterShade();
 
     attributes.Read("active", active);
     attributes.Read("scale", scale);

@@ -153,6 +153,7 @@ private:
     friend class SceneBuilder;
 
     struct Raised;
+    struct Shade;
 
     bool IsCollapsed() const { return !active || scale.x == 0 || scale.y == 0; }
     void VisibilityChanged();
@@ -164,6 +165,11 @@ private:
     bool Walk(const std::function<bool(Object&)>& visit);
     void DrawTree(Canvas& canvas, std::vector<Raised>& raisedObjects) const;
     void DrawChild(const Object& child, Canvas& canvas, std::vector<Raised>& raisedObjects) const;
+    static void DrawAll(std::vector<Raised>& raisedObjects, Canvas& canvas);
+    bool LiftsOverShade(const Object& raisedObject, int layer, int shadeLayer) const;
+    void RegisterShade() const;
+    // The shade on show in this tree, and the top-level layer that holds it; null and -1 without one.
+    std::pair<const Object*, int> ShadeOnShow() const;
     Transform LocalTransform() const;
     Transform ScreenTransform() const;
 
@@ -178,6 +184,10 @@ private:
     bool shown = true;
     bool covers = false;
     bool raised = false;
+    // Raised feedback (a rising caption) is drawn over a shade that lies on it, as what answers a tap rather than
+    // something to tap; a shade is a layer's dimming of all beneath it.
+    bool feedback = false;
+    bool shade = false;
     Vec2 scale{1, 1};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 offset;

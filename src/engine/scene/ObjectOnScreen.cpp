@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "engine/graphics/Canvas.h"
 #include "engine/scene/Component.h"
@@ -18,6 +19,55 @@ struct Object::Raised {
     const Object* object;
     Canvas::State parentState;
 };
+
+// Every object marked as a shade, and the feedback that waits to be drawn over the one on show.
+struct Object::Shade {
+    static std::vector<Weak<const Object>>& All() {
+        static std::vector<Weak<const Object>> all;
+        return all;
+    }
+    static inline const Object* drawn = nullptr;
+    static inline std::vector<Raised> waiting;
+};
+
+void Object::RegisterShade() const {
+    std::erase_if(Shade::All(), [](const Weak<const Object>& each) { return !each; });
+    Shade::All().emplace_back(this);
+}
+
+std::pair<const Object*, int> Object::ShadeOnShow() const {
+    for (const Weak<const Object>& each : Shade::All()) {
+        const Object* shade = each;
+        if (!shade || !shade->IsShown() || !shade->IsInside(*this)) continue;
+        float opacity = 1;
+        for (const Object* up = shade; up && up != this; up = up->parent) opacity *= up->tint.a;
+        if (opacity <= 0) continue;
+        int layer = 0;
+        while (!shade->IsInside(*children[layer])) ++layer;
+        return {shade, layer};
+    }
+    return {nullptr, -1};
+}
+
+// Feedback from a layer beneath the shade rises over it, unless a window between the two lies on it: the shade then
+// guides the player in that window, and what the window hides stays hidden.
+bool Object::LiftsOverShade(const Object& raisedObject, int layer, int shadeLayer) const {
+    if (!raisedObject.feedback) return false;
+    const Vec2 middle = raisedObject.ScreenRect().Center();
+    const Transform transform = ScreenTransform();
+    for (int between = layer + 1; between < shadeLayer; ++between) {
+        if (children[between]->HitTest(middle, transform)) return false;
+    }
+    return true;
+}
+
+// Those that they raise in turn are drawn after them.
+void Object::DrawAll(std::vector<Raised>& raisedObjects, Canvas& canvas) {
+    for (size_t next = 0; next < raisedObjects.size(); ++next) {
+        canvas.state = raisedObjects[next].parentState;
+        raisedObjects[next].object->DrawTree(canvas, raisedObjects);
+    }
+}
 
 Transform Object::LocalTransform() const {
     const Vec2 position = bounds.Origin() + offset + (parent && !layout.anchor ? parent->contentOffset : Vec2());
@@ -50,6 +100,9 @@ void Object::Paint(Canvas& canvas) const { canvas.DrawSkin(LocalRect(), skin, fi
 
 void Object::DrawLayers(Canvas& canvas) const {
     Paint(canvas);
+    const auto [shade, shadeLayer] = ShadeOnShow();
+    Shade::drawn = shade;
+    Shade::waiting.clear();
     for (int i = FirstUncoveredChild(); i < ChildCount(); ++i) {
         const Canvas::State layerState = canvas.state;
         std::vector<Raised> raisedObjects;
@@ -57,10 +110,20 @@ void Object::DrawLayers(Canvas& canvas) const {
         for (size_t next = 0; next < raisedObjects.size(); ++next) {
             canvas.state = raisedObjects[next].parentState;
             canvas.state.clip = layerState.clip;
-            raisedObjects[next].object->DrawTree(canvas, raisedObjects);
+            if (i < shadeLayer && LiftsOverShade(*raisedObjects[next].object, i, shadeLayer)) {
+                Shade::waiting.push_back({raisedObjects[next].object, canvas.state});
+            } else {
+                raisedObjects[next].object->DrawTree(canvas, raisedObjects);
+            }
+        }
+        // Should the shade's own drawing have been skipped, what waits for it still shows.
+        if (i == shadeLayer) {
+            DrawAll(Shade::waiting, canvas);
+            Shade::waiting.clear();
         }
         canvas.state = layerState;
     }
+    Shade::drawn = nullptr;
 }
 
 void Object::DrawChild(const Object& child, Canvas& canvas, std::vector<Raised>& raisedObjects) const {
@@ -84,6 +147,10 @@ void Object::DrawTree(Canvas& canvas, std::vector<Raised>& raisedObjects) const 
         if (clips) canvas.ClipTo(LocalRect());
         for (int i = FirstUncoveredChild(); i < ChildCount(); ++i) DrawChild(*children[i], canvas, raisedObjects);
     }
+    canvas.state = outer;
+    if (this != Shade::drawn) return;
+    std::vector<Raised> lifted = std::exchange(Shade::waiting, {});
+    DrawAll(lifted, canvas);
     canvas.state = outer;
 }
 

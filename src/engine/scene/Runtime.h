@@ -55,6 +55,8 @@ bool BackPressed();
 Vec2 PointerPosition();
 // While `cover` is shown, taps reach no control drawn beneath it but `opening`. Null lifts it.
 void Guard(Object* cover, Control* opening);
+// Whether the guard lets taps through to that control. A screen greys what it refuses, as it greys what is disabled.
+bool Reaches(const Control& control);
 
 }  // namespace Input
 

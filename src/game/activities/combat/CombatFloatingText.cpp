@@ -41,8 +41,9 @@ void CombatFloatingText::Update() {
     const auto t = static_cast<float>((Time::Now() - fadeStartTime) / fadeDuration);
     if (t >= 1) return object.SetActive(false);
     object.SetOffset(Lerp(initialPosition, finalPosition, t));
-    // Slowly at first, so that the number can be read against a bright sky.
-    object.SetTint(Lerp(Color::White(), Color::Clear(), t * t * t));
+    // Slowly at first, so that the number can be read against a bright sky. It keeps its colour as it goes: a number
+    // that darkened on its way out would turn a muddy grey over the sky.
+    object.SetOpacity(1 - t * t * t);
 }
 
 }  // namespace tarnwick

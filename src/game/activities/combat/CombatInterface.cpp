@@ -1,5 +1,6 @@
 #include "game/activities/combat/CombatInterface.h"
 
+#include "engine/scene/Runtime.h"
 #include "game/activities/combat/AbilityButton.h"
 #include "game/activities/combat/CombatManager.h"
 #include "game/activities/combat/EnemyHealthbar.h"
@@ -9,9 +10,12 @@
 namespace tarnwick {
 
 void CombatInterface::Awake() {
-    Widget<Button>("leaveButton").OnClick(this, &CombatInterface::AskToLeave);
+    leaveButton.OnClick(this, &CombatInterface::AskToLeave);
     object.SetScale(0);
 }
+
+// While the introduction lets only the attack through, leaving is greyed as a style without a weapon is.
+void CombatInterface::UpdateView() { leaveButton.SetInteractable(Input::Reaches(leaveButton)); }
 
 void CombatInterface::ShowInterface(bool state) {
     object.SetScale(state ? 1 : 0);

@@ -13,11 +13,14 @@ public:
     virtual void ShowInterface(bool state);
 
 protected:
+    // A subclass that overrides these calls them first.
     void Awake() override;
+    void UpdateView() override;
 
 private:
     void AskToLeave();
 
+    Button& leaveButton = Widget<Button>("leaveButton");
     const std::string leaveText = Setting<std::string>("leaveText");
 };
 

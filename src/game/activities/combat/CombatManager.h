@@ -41,6 +41,9 @@ public:
     void PlayCombatFloatingTextOnPlayer(double amount, Color color);
     void PlayCombatFloatingTextOnEnemy(double amount, const Item* weapon, Color color, bool crit);
 
+    // The level of the monster on an endless stage; 0 before the first.
+    int EndlessLevel() const { return endlessMonsterLevel; }
+
     Styles playerStyle = Styles::None;
     // The card of the fight in progress, or else of the last one; null before the first.
     StageObject* stageObject = nullptr;

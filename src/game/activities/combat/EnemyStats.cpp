@@ -14,9 +14,13 @@ void EnemyStats::UpdateView() {
 }
 
 void EnemyStats::SetStats(const Enemy& monster) {
+    // A boss behind its shield, or in any phase without a weakness, is weak to nothing: the icon alone would read as
+    // a style of its own.
+    const bool none = monster.weakAgainst == CombatStyles::Styles::None;
+    label.SetText(none ? "No weakness" : "Weak to");
     if (const Item* weapon = PlayerManager::instance->GetWeapon(monster.weakAgainst))
         return ShowItemIcon(image, *weapon);
-    image.SetSprite(monster.weakAgainst == CombatStyles::Styles::None ? noWeaknessSprite : weaknessSprite);
+    image.SetSprite(none ? noWeaknessSprite : weaknessSprite);
     image.SetColor(Color::White());
     image.SetOutline(Color::Clear());
 }

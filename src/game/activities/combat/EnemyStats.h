@@ -15,6 +15,7 @@ private:
     void UpdateView() override;
     void SetStats(const Enemy& monster);
 
+    Text& label = Widget<Text>("weaknessLabel");
     Image& image = Widget<Image>("weaknessIcon");
     const Sprite weaknessSprite = Setting<Sprite>("weaknessSprite");
     const Sprite noWeaknessSprite = Setting<Sprite>("noWeaknessSprite");

@@ -30,6 +30,7 @@ void SlayerInterface::ShowInterface(bool state) {
 }
 
 void SlayerInterface::UpdateView() {
+    CombatInterface::UpdateView();
     const double level = PlayerManager::instance->GetLevel(kSlayer);
     if (shownLevel.To(level)) titleText.SetText(SkillsList::GetName(kSlayer) + ": " + Formatter::FormatNumber(level));
 }

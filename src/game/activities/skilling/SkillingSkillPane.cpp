@@ -105,7 +105,8 @@ void SkillingSkillPane::UpgradeTool(int amount) {
     if (!OffersBulk(amount)) return;
     PlayerManager::instance->UpgradeTool(tool, amount);
     ShowUpgradeButtons();
-    FloatingText::Spawn(detailsSection, "+" + SkillsList::GetName(skill) + " speed");
+    // It rises from the tool, clear of the upgrade button that the next tap is for.
+    FloatingText::Spawn(toolButton, "+" + SkillsList::GetName(skill) + " speed");
 }
 
 void SkillingSkillPane::ShowToolInformation() const {
