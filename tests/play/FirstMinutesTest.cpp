@@ -137,22 +137,6 @@ TEST_F(FightLooks, AHiddenFightIsNamedInTheTopBarAndComesBackFromThere) {
     EXPECT_FALSE(CanTap("#fightReminder"));
 }
 
-// A report names the stage cleared, and offers to double only what can be doubled.
-TEST_F(FightLooks, AnEmptyReportNamesNoStageAndOffersNoDoubling) {
-    StartFight("Slime Fields");
-    Leave();
-    EXPECT_TRUE(ShowsPart("Monsters Killed: 0\nLevels Gained: 0\n"));
-    EXPECT_FALSE(ShowsPart("Stage: "));
-    EXPECT_FALSE(Shows("Doubled!"));
-    Tap("Claim");
-
-    Enter("Slime Fields");
-    Slay();
-    Leave();
-    EXPECT_TRUE(ShowsPart("Monsters Killed: 1\nStage: 1\n"));
-    EXPECT_TRUE(Shows("View Ad to\nDouble!") || Shows("Loading Ad..."));
-}
-
 // A number keeps its colour while it fades, so that white stays white on the sky, and green green.
 TEST_F(FightLooks, DamageNumbersFadeWithoutDarkening) {
     StartFight("Slime Fields");

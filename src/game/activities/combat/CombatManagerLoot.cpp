@@ -123,10 +123,7 @@ void CombatManager::ShowAfterActionMenu() {
     const Player& player = PlayerManager::instance->player;
     std::string report;
     if (GroupType() == Type::SLAYER_MONSTER) {
-        // The stage is the last one cleared; before the first kill there is none to name, and "Stage: 0" would read as
-        // a stage below the first.
-        report = fmt::format("Monsters Killed: {}\n", totalMonstersKilled);
-        if (totalMonstersKilled > 0) report += fmt::format("Stage: {}\n", endlessMonsterLevel - 1);
+        report = fmt::format("Monsters Killed: {}\nStage: {}\n", totalMonstersKilled, endlessMonsterLevel - 1);
     }
     if (GroupType() != Type::GUILD_BOSS) {
         report += fmt::format("Levels Gained: {}\nXP Gained: {}\n",

@@ -41,9 +41,7 @@ void LootMenu::Awake() {
 
 void LootMenu::ShowCombatLootMenu(const LootList& loot, std::string_view message, bool boss) {
     doubled = std::ranges::none_of(loot, &Item::canBeBoosted, &LootList::Entry::first);
-    // A report with nothing that the offer could double does not offer it: a greyed "Doubled!" there would claim a
-    // doubling that never happened.
-    viewAdButton.SetActive(AppSettings::videoOffersEnabled && !doubled);
+    viewAdButton.SetActive(AppSettings::videoOffersEnabled);
     bossRushButton.SetActive(boss);
     Show("After Action Report", loot, message);
 }
