@@ -183,6 +183,19 @@ void Puppet::Hold(const std::string& target, double seconds) {
     Settle();
 }
 
+void Puppet::Taps(const std::vector<std::string>& targets) {
+    if (targets.empty()) throw DriveError("no target to tap");
+    AwaitTaps();
+    // Every target is aimed at before any tap lands, on the screen as it stands in this frame.
+    std::vector<Vec2> points;
+    for (const std::string& target : targets) points.push_back(AimAt(target).point);
+    for (const Vec2 point : points) {
+        Post({Kind::PointerDown, point});
+        Post({Kind::PointerUp, point});
+    }
+    Settle();
+}
+
 void Puppet::Type(const std::string& target, const std::string& text) {
     AwaitTaps();
     const Aim aim = AimAt(target);
