@@ -7,8 +7,11 @@
 #include "engine/scene/Engine.h"
 #include "engine/widgets/Widgets.h"
 #include "game/activities/combat/BattleArea.h"
+#include "game/activities/combat/StageObject.h"
 #include "game/activities/enemies/Enemy.h"
 #include "game/activities/skilling/SkillMenuButton.h"
+#include "game/core/ObjectManager.h"
+#include "game/core/player/PlayerManager.h"
 #include "game/ui/windows/MainWindow.h"
 #include "play/TutorialTaps.h"
 
@@ -194,6 +197,54 @@ TEST_F(Tutorial, BringsBackWhatPimPointsAtWhenItIsHidden) {
     EXPECT_TRUE(ShowsPart("Open the skill menu again, and tap on the Slayer button."));
     PlayUpTo(27);
     EXPECT_EQ(Step(), 27);
+}
+
+// Two taps on the Staff in one frame unlock it and start its craft before Pim has asked for the craft. He must see it
+// done, and not wait for a tap on a Staff that reads "Missing Resources" once the craft is over.
+TEST_F(Tutorial, SeesTheCraftStartedByASecondTapInTheFrameThatUnlocksIt) {
+    CreateHero();
+    PlayUpTo(17);
+    Wait(1.1);
+    ASSERT_TRUE(ShowsPart("Now we should be able to make a weapon! Unlock the new item."));
+    Taps({"#craftingPane/Staff/button", "#craftingPane/Staff/button"});
+    Wait(kMinute);
+    EXPECT_EQ(Count("Staff"), 1);
+    EXPECT_TRUE(ShowsPart("Weapons are required to do any sort of combat.")) << "stuck at step " << Step();
+    PlayUpTo(std::ssize(kTutorialTaps));
+    ExpectFreeToPlay();
+}
+
+// The stage that Pim asks to unlock is open already when his step begins: he sees it so, and points at the fight.
+TEST_F(Tutorial, SeesAStageOpenedBeforeHisStepBegan) {
+    CreateHero();
+    PlayUpTo(25);
+    Wait(1.1);
+    PlayerManager& hero = *PlayerManager::instance;
+    hero.UnlockSkillElement(
+        PlayerManager::StageKey(ObjectManager::instance->GetStageObjectByName("Slime Fields")->stage.stageId));
+    PlayStep();
+    Wait(1.1);
+    EXPECT_TRUE(ShowsPart("Slimes!? These will be perfect for training!")) << "stuck at step " << Step();
+    PlayUpTo(std::ssize(kTutorialTaps));
+    ExpectFreeToPlay();
+}
+
+// What Pim points at is on show but takes no tap: the introduction goes back to the nearest step that leads there
+// again, as it does for a target that is hidden.
+TEST_F(Tutorial, GoesBackFromATargetThatTakesNoTap) {
+    CreateHero();
+    PlayUpTo(10);
+    Wait(1.1);
+    Button& crystal = SceneRoot().Widget<Object>("miningPane").Widget<Object>("White Crystal").Widget<Button>("button");
+    crystal.SetInteractable(false);
+    Wait(0.5);
+    EXPECT_EQ(Step(), 10);
+    Wait(1);
+    EXPECT_EQ(Step(), 7);
+    EXPECT_TRUE(ShowsPart("Open the skill menu at the bottom of your screen."));
+    crystal.SetInteractable(true);
+    PlayUpTo(12);
+    EXPECT_EQ(Step(), 12);
 }
 
 // What the arrow that points at the target hides of what is on show: any letters, and any control that it covers
