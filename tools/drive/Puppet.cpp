@@ -171,6 +171,8 @@ bool Puppet::CanTap(const std::string& target) {
     }
 }
 
+Vec2 Puppet::PointFor(const std::string& target) { return AimAt(target).point; }
+
 void Puppet::Hold(const std::string& target, double seconds) {
     AwaitTaps();
     const Vec2 point = AimAt(target).point;

@@ -50,6 +50,8 @@ public:
     // What can be tapped now.
     static std::vector<ControlInfo> Controls();
     static bool CanTap(const std::string& target);
+    // Where a tap on the target lands, scrolled into view; throws as `Tap` does.
+    static Vec2 PointFor(const std::string& target);
 
 private:
     void AwaitTaps();
