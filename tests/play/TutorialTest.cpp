@@ -14,6 +14,7 @@
 #include "game/core/ObjectManager.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/ui/windows/MainWindow.h"
+#include "game/ui/windows/TabbedWindowSkills.h"
 #include "play/TutorialTaps.h"
 
 namespace tarnwick {
@@ -196,6 +197,13 @@ TEST_F(Tutorial, BringsBackWhatPimPointsAtWhenItIsHidden) {
     Wait(1.5);
     EXPECT_EQ(Step(), 24);
     EXPECT_TRUE(ShowsPart("Open the skill menu again, and tap on the Slayer button."));
+
+    // A step that ends on what the tap does, not on the tap, is brought back as well.
+    PlayUpTo(26);
+    Wait(1.1);
+    TabbedWindowSkills::instance->ActivateContentPane(0, false);
+    Wait(1.5);
+    EXPECT_EQ(Step(), 24);
     PlayUpTo(27);
     EXPECT_EQ(Step(), 27);
 }
