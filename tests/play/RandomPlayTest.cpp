@@ -258,7 +258,12 @@ private:
             second = &*std::ranges::min_element(controls, {}, distance);
         }
         Note(fmt::format("taps #{} and #{} at once", first.path, second->path));
-        Phone().Hand().Taps({"#" + first.path, "#" + second->path});
+        try {
+            Phone().Hand().Taps({"#" + first.path, "#" + second->path});
+        } catch (const DriveError& error) {
+            // Two controls of one list that no scroll position shows together.
+            Note(error.what());
+        }
     }
 
     void Linger() {
