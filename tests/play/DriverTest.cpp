@@ -1,4 +1,8 @@
+#include <nlohmann/json.hpp>
+
 #include "drive/Commands.h"
+#include "engine/widgets/Widgets.h"
+#include "game/ui/windows/MainWindow.h"
 #include "play/Scenario.h"
 #include "server/HttpServer.h"
 
@@ -20,9 +24,38 @@ TEST_F(DriverLines, EveryLineIsAnswered) {
     EXPECT_EQ(Answer(R"(["stored", "Nothing"])"), R"({"ok":true,"value":null})");
     EXPECT_THAT(Answer(R"(["player"])"), StartsWith(R"({"ok":true,"value":{"username":"Player",)"));
     for (const char* line : {"wait 1", "[]", R"(["dance"])", R"(["wait"])", R"(["wait", "long"])", R"(["wait", -1])",
-                             R"(["net", "sideways"])", R"(["item", "Nothing"])", R"(["tap", "Nothing"])"}) {
+                             R"(["net", "sideways"])", R"(["item", "Nothing"])", R"(["tap", "Nothing"])", R"(["taps"])",
+                             R"(["taps", "#settingsButton", 5])"}) {
         EXPECT_THAT(Answer(line), StartsWith(R"({"ok":false,"error":")")) << line;
     }
+}
+
+// Both taps land in the frame in which they are aimed, or none does.
+TEST_F(DriverLines, TapsInOneFrameAimAtEveryTargetFirst) {
+    Start();
+    EXPECT_THAT(Answer(R"(["taps", "#settingsButton", "Nothing"])"), HasSubstr(R"("Nothing\" is not on show")"));
+    EXPECT_FALSE(Shows("Settings"));
+    EXPECT_EQ(Answer(R"(["taps", "#heroTab", "#settingsButton"])"), R"({"ok":true,"value":null})");
+    EXPECT_TRUE(Shows("Settings"));
+    EXPECT_EQ(MainWindow::instance->OpenPane(), MainWindow::kHero);
+}
+
+// Each control comes with where it lies, so that a screen can be measured from outside.
+TEST_F(DriverLines, ControlsTellWhereTheyLie) {
+    Start();
+    const auto controls = nlohmann::json::parse(Answer(R"(["controls"])"))["value"];
+    const Rect cog = SceneRoot().Widget<Object>("settingsButton").ScreenRect();
+    int found = 0;
+    for (const auto& control : controls) {
+        ASSERT_EQ(control["rect"].size(), 4u) << control.dump();
+        EXPECT_GT(control["rect"][2].get<double>(), 0) << control.dump();
+        if (control["path"].get<std::string>().ends_with("settingsButton")) {
+            ++found;
+            const float expected[] = {cog.x, cog.y, cog.width, cog.height};
+            for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(control["rect"][i].get<double>(), expected[i], 0.05) << i;
+        }
+    }
+    EXPECT_EQ(found, 1);
 }
 
 TEST_F(DriverLines, AGameThatHasQuitCanOnlyBeInspectedOrStartedAgain) {

@@ -1,3 +1,8 @@
+#include <map>
+#include <optional>
+#include <set>
+
+#include "base/Strings.h"
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/player/PlayerManager.h"
 #include "game/hero/items/CardMenu.h"
@@ -97,46 +102,126 @@ TEST_F(RisingTexts, ThoseFromOnePlaceKeepApart) {
     }
 }
 
-using TouchTargets = Scenario;
+// Walks every screen and window that a player can open by taps from the late-game save: each control that leads
+// somewhere is tapped once, and every screen that it opens is walked in turn.
+class ScreenWalk : public Scenario {
+protected:
+    struct Screen {
+        std::vector<std::string> route;
+        std::vector<Puppet::ControlInfo> controls;
+    };
 
-// Every control that a finger may tap, on the main screens and the windows that they open, at the shortest height.
+    // Measures each screen on the way; returns them all.
+    std::vector<Screen> Walk(const std::function<void(const Screen&)>& measure) {
+        std::vector<Screen> screens;
+        std::set<std::string> known, tried;
+        std::map<std::string, int> rowsTried;
+        // A banner or a timer can move what a route taps; a tap that misses is not the screen's fault.
+        const auto tap = [&](const std::string& target) {
+            try {
+                Tap(target);
+            } catch (const DriveError&) {
+                return false;
+            }
+            Wait(kSlide);
+            return true;
+        };
+        const auto reach = [&](const std::vector<std::string>& route) {
+            StartLateGame();
+            return std::ranges::all_of(route, tap);
+        };
+        const auto arrive = [&](std::vector<std::string> route) {
+            Screen screen{std::move(route), Phone().Hand().Controls()};
+            if (!known.insert(Signature(screen.controls)).second) return;
+            measure(screen);
+            screens.push_back(std::move(screen));
+        };
+        reach({});
+        arrive({});
+        for (size_t next = 0; next < screens.size() && screens.size() < kMostScreens; ++next) {
+            const Screen from = screens[next];
+            bool moved = true;
+            for (const Puppet::ControlInfo& control : from.controls) {
+                if (Asks(control.path) || !tried.insert(Kind(control.path)).second) continue;
+                if (const auto row = RowList(control.path); row && ++rowsTried[*row] > kRowsTried) continue;
+                if (moved && !reach(from.route)) break;
+                const std::string target = "#" + control.path;
+                moved = false;
+                if (!tap(target)) continue;
+                std::vector<std::string> route = from.route;
+                route.push_back(target);
+                moved = Phone().HasQuit() || Signature(Phone().Hand().Controls()) != Signature(from.controls);
+                if (moved && !Phone().HasQuit()) arrive(std::move(route));
+            }
+        }
+        EXPECT_LT(screens.size(), kMostScreens) << "the walk stopped before its end";
+        return screens;
+    }
+
+private:
+    static constexpr double kSlide = 0.5;
+    static constexpr size_t kMostScreens = 400;
+    static constexpr int kRowsTried = 4;
+
+    // The controls of a screen, with the tiles of items and the rows of a list each counted once.
+    static std::string Signature(const std::vector<Puppet::ControlInfo>& controls) {
+        std::set<std::string> kinds;
+        for (const Puppet::ControlInfo& control : controls) kinds.insert(Kind(control.path));
+        std::string signature;
+        for (const std::string& kind : kinds) signature += kind + "\n";
+        return signature;
+    }
+
+    // A path without the numbers of repeated names, and with a name that is an item's as "*": one tile stands for all.
+    static std::string Kind(const std::string& path) {
+        std::string kind;
+        for (const std::string& name : Split(path, '/')) {
+            const std::string bare = name.substr(0, name.find('['));
+            kind += (kind.empty() ? "" : "/") + (ItemDatabase::instance->GetItemByName(bare) ? "*" : bare);
+        }
+        return kind;
+    }
+
+    // The list that a control named after content (a talent, a pet, a tab of the store) is a row of; each row of a
+    // long list opens what its neighbours open.
+    static std::optional<std::string> RowList(const std::string& path) {
+        const std::string kind = Kind(path);
+        const size_t last = kind.rfind('/');
+        const char first = kind[last + 1];
+        if (first < 'A' || first > 'Z') return std::nullopt;
+        return kind.substr(0, last);
+    }
+
+    // A question is answered by nobody here: yes could delete the account, log out or spend.
+    static bool Asks(const std::string& path) { return path.starts_with("confirmationPrompt"); }
+};
+
+using TouchTargets = ScreenWalk;
+
+// Every control that a finger may tap, on every screen and window that taps open, at the shortest height.
 TEST_F(TouchTargets, AreFingerSizedOnEveryScreen) {
     options.host.pixels = {400, 640};
-    const std::vector<std::vector<std::string>> routes = {{},
-                                                          {"#showPurchasesButton"},
-                                                          {"#settingsButton"},
-                                                          {"#skillMenuButton"},
-                                                          {"#heroTab"},
-                                                          {"#heroTab", "#statInfoButton"},
-                                                          {"#heroTab", "#customizationButton"},
-                                                          {"#heroTab", "#petCollectionOpenButton"},
-                                                          {"#heroTab", "#talentsButton"},
-                                                          {"#heroTab", "#enchantsOpenButton"},
-                                                          {"#heroTab", "#loadoutsButton"},
-                                                          {"#heroTab", "#leaderboardsOpenButton"},
-                                                          {"#heroTab", "#mailOpenButton"},
-                                                          {"#inventoryTab"},
-                                                          {"#inventoryTab", "#Normal Log"},
-                                                          {"#armoryTab"},
-                                                          {"#missionsTab"},
-                                                          {"#achievementsTab"},
-                                                          {"#storeTab"},
-                                                          {"#guildTab"},
-                                                          {"#challengesButton"},
-                                                          {"#prestigeButton"},
-                                                          {"#spinMenuButton"},
-                                                          {"#capesButton"}};
-    for (const auto& route : routes) {
-        StartLateGame();
-        for (const std::string& step : route) {
-            Tap(step);
-            Wait(0.5);
-        }
-        const std::string where = route.empty() ? "the skill pane" : route.back();
-        for (const Puppet::ControlInfo& control : Phone().Hand().Controls()) {
+    options.framesPerSecond = 10;
+    std::set<std::string> seen;
+    const std::vector<Screen> screens = Walk([&](const Screen& screen) {
+        std::string where = "the first screen";
+        for (size_t i = 0; i < screen.route.size(); ++i) where = (i ? where + " > " : "") + screen.route[i];
+        for (const Puppet::ControlInfo& control : screen.controls) {
+            seen.insert(control.path.substr(control.path.rfind('/') + 1));
             EXPECT_GE(control.rect.width, 40) << where << ": " << control.path;
             EXPECT_GE(control.rect.height, 40) << where << ": " << control.path;
         }
+    });
+    std::printf("walked %zu screens\n", screens.size());
+    if (std::getenv("TARNWICK_WALK_TRACE")) {
+        for (const Screen& screen : screens) {
+            for (const std::string& step : screen.route) std::printf("%s > ", step.c_str());
+            std::printf("\n");
+        }
+    }
+    // What the walk once missed.
+    for (const char* control : {"difficulty1Toggle", "buyXButton", "cardUseButton"}) {
+        EXPECT_TRUE(seen.contains(control)) << control;
     }
 }
 

@@ -73,9 +73,9 @@ protected:
             void (RandomPlay::*make)();
         };
         static constexpr Move kMoves[] = {
-            {870, &RandomPlay::Touch},          {30, &RandomPlay::TapTwice},      {70, &RandomPlay::Linger},
-            {4, &RandomPlay::PressBack},        {8, &RandomPlay::Leave},          {2, &RandomPlay::EndTheApp},
-            {6, &RandomPlay::ChangeTheNetwork}, {10, &RandomPlay::MendTheNetwork}};
+            {840, &RandomPlay::Touch},   {30, &RandomPlay::TapTwice},        {30, &RandomPlay::TapPair},
+            {70, &RandomPlay::Linger},   {4, &RandomPlay::PressBack},        {8, &RandomPlay::Leave},
+            {2, &RandomPlay::EndTheApp}, {6, &RandomPlay::ChangeTheNetwork}, {10, &RandomPlay::MendTheNetwork}};
         if (Phone().HasQuit()) return EndTheApp();
         int roll = Below(1000);
         for (const Move& move : kMoves) {
@@ -241,6 +241,29 @@ private:
         // As a finger that comes next would, after what the taps opened has slid in.
         Wait(1);
         while (engine.input->HoldsTaps() && !Phone().HasQuit()) Wait(0.1);
+    }
+
+    // Two taps that land in one frame, each aimed as a finger aims: on one control twice, as a phone may deliver a tap,
+    // or on it and the control nearest to it.
+    void TapPair() {
+        const std::vector<Puppet::ControlInfo> controls = AwaitSomethingToTap();
+        if (controls.empty()) return;
+        const Puppet::ControlInfo& first = controls[Below(controls.size())];
+        const Puppet::ControlInfo* second = &first;
+        if (Below(2) == 0) {
+            const auto distance = [&](const Puppet::ControlInfo& other) {
+                const Vec2 apart = other.rect.Center() - first.rect.Center();
+                return &other == &first ? INFINITY : std::hypot(apart.x, apart.y);
+            };
+            second = &*std::ranges::min_element(controls, {}, distance);
+        }
+        Note(fmt::format("taps #{} and #{} at once", first.path, second->path));
+        try {
+            Phone().Hand().Taps({"#" + first.path, "#" + second->path});
+        } catch (const DriveError& error) {
+            // Two controls of one list that no scroll position shows together.
+            Note(error.what());
+        }
     }
 
     void Linger() {

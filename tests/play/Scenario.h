@@ -53,6 +53,8 @@ protected:
 
     // Playing. A target is a text on show, or "#" and a widget's id or path; one that cannot be reached throws.
     void Tap(const std::string& target) { Phone().Hand().Tap(target); }
+    // All in one frame, each aimed at as `Tap` aims.
+    void Taps(const std::vector<std::string>& targets) { Phone().Hand().Taps(targets); }
     void Hold(const std::string& target, double seconds) { Phone().Hand().Hold(target, seconds); }
     void Type(const std::string& target, const std::string& text) { Phone().Hand().Type(target, text); }
     void Back() { Phone().Hand().Back(); }

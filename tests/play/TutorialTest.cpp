@@ -5,11 +5,16 @@
 
 #include "base/Numbers.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/InputRouter.h"
 #include "engine/widgets/Widgets.h"
 #include "game/activities/combat/BattleArea.h"
+#include "game/activities/combat/StageObject.h"
 #include "game/activities/enemies/Enemy.h"
 #include "game/activities/skilling/SkillMenuButton.h"
+#include "game/core/ObjectManager.h"
+#include "game/core/player/PlayerManager.h"
 #include "game/ui/windows/MainWindow.h"
+#include "game/ui/windows/TabbedWindowSkills.h"
 #include "play/TutorialTaps.h"
 
 namespace tarnwick {
@@ -192,9 +197,157 @@ TEST_F(Tutorial, BringsBackWhatPimPointsAtWhenItIsHidden) {
     Wait(1.5);
     EXPECT_EQ(Step(), 24);
     EXPECT_TRUE(ShowsPart("Open the skill menu again, and tap on the Slayer button."));
+
+    // A step that ends on what the tap does, not on the tap, is brought back as well.
+    PlayUpTo(26);
+    Wait(1.1);
+    TabbedWindowSkills::instance->ActivateContentPane(0, false);
+    Wait(1.5);
+    EXPECT_EQ(Step(), 24);
     PlayUpTo(27);
     EXPECT_EQ(Step(), 27);
 }
+
+// Two taps on the Staff in one frame unlock it and start its craft before Pim has asked for the craft. He must see it
+// done, and not wait for a tap on a Staff that reads "Missing Resources" once the craft is over.
+TEST_F(Tutorial, SeesTheCraftStartedByASecondTapInTheFrameThatUnlocksIt) {
+    CreateHero();
+    PlayUpTo(17);
+    Wait(1.1);
+    ASSERT_TRUE(ShowsPart("Now we should be able to make a weapon! Unlock the new item."));
+    Taps({"#craftingPane/Staff/button", "#craftingPane/Staff/button"});
+    Wait(kMinute);
+    EXPECT_EQ(Count("Staff"), 1);
+    EXPECT_TRUE(ShowsPart("Weapons are required to do any sort of combat.")) << "stuck at step " << Step();
+    PlayUpTo(std::ssize(kTutorialTaps));
+    ExpectFreeToPlay();
+}
+
+// The stage that Pim asks to unlock is open already when his step begins: he sees it so, and points at the fight.
+TEST_F(Tutorial, SeesAStageOpenedBeforeHisStepBegan) {
+    CreateHero();
+    PlayUpTo(25);
+    Wait(1.1);
+    PlayerManager& hero = *PlayerManager::instance;
+    hero.UnlockSkillElement(
+        PlayerManager::StageKey(ObjectManager::instance->GetStageObjectByName("Slime Fields")->stage.stageId));
+    PlayStep();
+    Wait(1.1);
+    EXPECT_TRUE(ShowsPart("Slimes!? These will be perfect for training!")) << "stuck at step " << Step();
+    PlayUpTo(std::ssize(kTutorialTaps));
+    ExpectFreeToPlay();
+}
+
+// What Pim points at is on show but takes no tap: the introduction goes back to the nearest step that leads there
+// again, as it does for a target that is hidden.
+TEST_F(Tutorial, GoesBackFromATargetThatTakesNoTap) {
+    CreateHero();
+    PlayUpTo(10);
+    Wait(1.1);
+    Button& crystal = SceneRoot().Widget<Object>("miningPane").Widget<Object>("White Crystal").Widget<Button>("button");
+    crystal.SetInteractable(false);
+    Wait(0.5);
+    EXPECT_EQ(Step(), 10);
+    Wait(1);
+    EXPECT_EQ(Step(), 7);
+    EXPECT_TRUE(ShowsPart("Open the skill menu at the bottom of your screen."));
+    crystal.SetInteractable(true);
+    PlayUpTo(12);
+    EXPECT_EQ(Step(), 12);
+}
+
+// The controls that lie beside the one at that point, nearest first: on show and on the screen, whether the
+// introduction lets a tap reach them or not.
+std::vector<Vec2> ControlsBeside(Vec2 point) {
+    constexpr float kBeside = 24;
+    const Control* target = Engine::Current().input->ControlAt(SceneRoot(), point);
+    const Rect screen = Rect::Between({}, Screen::Size());
+    const Rect around = target ? target->ScreenRect() : Rect{point.x, point.y, 0, 0};
+    std::vector<std::pair<float, Vec2>> found;
+    for (Control* control : SceneRoot().FindAll<Control>()) {
+        const Rect rect = control->ScreenRect();
+        if (!control->IsShown() || !screen.Contains(rect.Center()) || control == target) continue;
+        if (target && (control->IsInside(*target) || target->IsInside(*control))) continue;
+        const float gapX = std::max({0.f, rect.x - around.Right(), around.x - rect.Right()});
+        const float gapY = std::max({0.f, rect.y - around.Bottom(), around.y - rect.Bottom()});
+        if (std::max(gapX, gapY) <= kBeside) found.emplace_back(std::hypot(gapX, gapY), rect.Center());
+    }
+    std::ranges::stable_sort(found, {}, &std::pair<float, Vec2>::first);
+    std::vector<Vec2> points;
+    for (const auto& [gap, middle] : found) points.push_back(middle);
+    return points;
+}
+
+// Two fingers at each step that names a control: on it and on the control beside it of that rank, whether a tap may
+// reach that one or not. However they land, Pim leads on to the introduction's end.
+class TwoTapsInOneFrame : public Tutorial, public testing::WithParamInterface<int> {
+protected:
+    // Sends the pair once the step's control can be tapped, and tells whether there was such a pair to send.
+    bool TapPair(const std::string& target) {
+        for (int frame = 0; !CanTap(target); ++frame) {
+            if (frame > 40) return false;
+            Wait(0.05);
+        }
+        const Vec2 first = Puppet::PointFor(target);
+        const std::vector<Vec2> beside = ControlsBeside(first);
+        if (std::ssize(beside) < GetParam()) return false;
+        for (const Vec2 point : {first, beside[GetParam() - 1]}) {
+            Phone().GetEngine().Post({InputEvent::Kind::PointerDown, point});
+            Phone().GetEngine().Post({InputEvent::Kind::PointerUp, point});
+        }
+        // As a player reads what Pim says next, whatever the taps started runs out.
+        Wait(kMinute);
+        return true;
+    }
+};
+
+TEST_P(TwoTapsInOneFrame, AtEveryStepLeadOnToTheEnd) {
+    CreateHero();
+    int pairs = 0;
+    while (!Live().introductionFinished && !HasFatalFailure()) {
+        const int step = Step();
+        SCOPED_TRACE(step);
+        if (const std::string target = kTutorialTaps[step]; !target.empty() && step != kFightStep) {
+            Wait(step == 2 ? 1.1 : 0.3);
+            pairs += Step() == step && TapPair(target);
+        }
+        if (Step() == step) {
+            ASSERT_NO_FATAL_FAILURE(PlayStep());
+        }
+    }
+    ExpectFreeToPlay();
+    EXPECT_GT(pairs, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnItAndBesideIt, TwoTapsInOneFrame, testing::Range(1, 6),
+                         [](const auto& info) { return fmt::format("Neighbour{}", info.param); });
+
+// Two taps in one frame on the control that a given step names, the rest played as a player does.
+class TwoTapsOnOneStep : public Tutorial, public testing::WithParamInterface<int> {};
+
+TEST_P(TwoTapsOnOneStep, LeadOnToTheEnd) {
+    const int step = GetParam();
+    CreateHero();
+    PlayUpTo(step);
+    Wait(1.1);
+    if (Step() == step) Taps({kTutorialTaps[step], kTutorialTaps[step]});
+    // As a player reads what Pim says next, whatever the taps started runs out.
+    Wait(kMinute);
+    PlayUpTo(std::ssize(kTutorialTaps));
+    ExpectFreeToPlay();
+}
+
+std::vector<int> StepsWithATarget() {
+    std::vector<int> steps;
+    for (int step = 0; step < std::ssize(kTutorialTaps); ++step) {
+        if (*kTutorialTaps[step] && std::string_view(kTutorialTaps[step]) != "#speechBubble" && step != kFightStep)
+            steps.push_back(step);
+    }
+    return steps;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, TwoTapsOnOneStep, testing::ValuesIn(StepsWithATarget()),
+                         [](const auto& info) { return fmt::format("Step{}", info.param); });
 
 // What the arrow that points at the target hides of what is on show: any letters, and any control that it covers
 // whole. The ring goes round the target.

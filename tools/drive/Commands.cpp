@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -27,6 +28,13 @@ public:
 
     double SecondsOrNone(size_t index) const { return index < elements.size() ? Seconds(index) : 0; }
 
+    // The texts from that index to the end.
+    std::vector<std::string> TextsFrom(size_t index) const {
+        std::vector<std::string> texts;
+        for (size_t each = index; each < elements.size(); ++each) texts.push_back(Text(each));
+        return texts;
+    }
+
 private:
     const std::string& At(size_t index) const {
         if (index >= elements.size()) throw DriveError("the line is too short");
@@ -43,6 +51,26 @@ void SetNetwork(Driver& driver, const Words& words) {
     driver.SetNetwork(state == "up");
 }
 
+// A control as the `controls` line gives it: where it lies as x, y, width and height, in the screen's units.
+struct ControlLine {
+    std::string path;
+    std::string text;
+    std::vector<double> rect;
+
+    JSON_FIELDS(path, text, rect)
+};
+
+std::string Controls(Driver& driver, const Words&) {
+    const auto unit = [](float value) { return std::round(value * 10) / 10; };
+    std::vector<ControlLine> lines;
+    for (const Puppet::ControlInfo& control : driver.Hand().Controls()) {
+        const Rect& rect = control.rect;
+        lines.push_back(
+            {control.path, control.text, {unit(rect.x), unit(rect.y), unit(rect.width), unit(rect.height)}});
+    }
+    return ToJson(lines);
+}
+
 std::string Stored(Driver& driver, const Words& words) {
     const std::optional<std::string> text = driver.Stored(words.Text(1));
     return text ? ToJson(*text) : "null";
@@ -54,6 +82,7 @@ const std::map<std::string, void (*)(Driver&, const Words&)> kActions = {
     {"restart", [](Driver& driver, const Words& words) { driver.Restart(words.SecondsOrNone(1)); }},
     {"kill", [](Driver& driver, const Words& words) { driver.Kill(words.SecondsOrNone(1)); }},
     {"tap", [](Driver& driver, const Words& words) { driver.Hand().Tap(words.Text(1)); }},
+    {"taps", [](Driver& driver, const Words& words) { driver.Hand().Taps(words.TextsFrom(1)); }},
     {"hold", [](Driver& driver, const Words& words) { driver.Hand().Hold(words.Text(1), words.Seconds(2)); }},
     {"type", [](Driver& driver, const Words& words) { driver.Hand().Type(words.Text(1), words.Text(2)); }},
     {"back", [](Driver& driver, const Words&) { driver.Hand().Back(); }},
@@ -64,7 +93,7 @@ const std::map<std::string, void (*)(Driver&, const Words&)> kActions = {
 // Each gives JSON.
 const std::map<std::string, std::string (*)(Driver&, const Words&)> kQuestions = {
     {"texts", [](Driver& driver, const Words&) { return ToJson(driver.Hand().Texts()); }},
-    {"controls", [](Driver& driver, const Words&) { return ToJson(driver.Hand().Controls()); }},
+    {"controls", Controls},
     {"player", [](Driver& driver, const Words&) { return WritePlayer(driver.LivePlayer()); }},
     {"item", [](Driver& driver, const Words& words) { return ToJson(driver.ItemId(words.Text(1))); }},
     {"stored", Stored},

@@ -171,6 +171,8 @@ bool Puppet::CanTap(const std::string& target) {
     }
 }
 
+Vec2 Puppet::PointFor(const std::string& target) { return AimAt(target).point; }
+
 void Puppet::Hold(const std::string& target, double seconds) {
     AwaitTaps();
     const Vec2 point = AimAt(target).point;
@@ -180,6 +182,27 @@ void Puppet::Hold(const std::string& target, double seconds) {
         runFrames(seconds);
     }
     Post({Kind::PointerUp, point});
+    Settle();
+}
+
+void Puppet::Taps(const std::vector<std::string>& targets) {
+    if (targets.empty()) throw DriveError("no target to tap");
+    AwaitTaps();
+    // Every target is aimed at before any tap lands, on the screen as it stands in this frame.
+    std::vector<Aim> aims;
+    for (const std::string& target : targets) aims.push_back(AimAt(target));
+    std::vector<Vec2> points;
+    for (size_t i = 0; i < aims.size(); ++i) {
+        // Scrolling a later target into view can move an earlier one.
+        if (Engine::Current().input->ControlAt(SceneRoot(), aims[i].point) != &aims[i].control) {
+            throw DriveError(fmt::format("\"{}\" moved while the others came into view", targets[i]));
+        }
+        points.push_back(aims[i].point);
+    }
+    for (const Vec2 point : points) {
+        Post({Kind::PointerDown, point});
+        Post({Kind::PointerUp, point});
+    }
     Settle();
 }
 

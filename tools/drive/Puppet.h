@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "base/Record.h"
 #include "engine/graphics/Geometry.h"
 
 namespace tarnwick {
@@ -27,10 +26,8 @@ public:
     struct ControlInfo {
         std::string path;
         std::string text;
-        // Where it lies on the screen, scrolled into view; not written out.
+        // Where it lies on the screen, scrolled into view.
         Rect rect;
-
-        JSON_FIELDS(path, text)
     };
 
     // `runFrames` runs frames for that many seconds, and at least one.
@@ -38,6 +35,8 @@ public:
 
     // These go through the real hit test, after scrolling the target into view, and run a few frames afterwards.
     void Tap(const std::string& target) { Hold(target, 0); }
+    // Each target, as `Tap` aims at it, all in one frame: two fingers, or a tap that the phone delivers twice.
+    void Taps(const std::vector<std::string>& targets);
     void Hold(const std::string& target, double seconds);
     // Replaces what the field holds.
     void Type(const std::string& target, const std::string& text);
@@ -51,6 +50,8 @@ public:
     // What can be tapped now.
     static std::vector<ControlInfo> Controls();
     static bool CanTap(const std::string& target);
+    // Where a tap on the target lands, scrolled into view; throws as `Tap` does.
+    static Vec2 PointFor(const std::string& target);
 
 private:
     void AwaitTaps();

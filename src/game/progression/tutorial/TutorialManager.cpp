@@ -49,35 +49,41 @@ void TutorialManager::Update() {
     HandleTutorialStep(0);
 }
 
-// A player can no longer hide what Pim points at, but should anything else, the step that shows it comes back: the
-// player must always have the control that leads on. A step that waits on the game is left to it.
+// A player can no longer hide what Pim points at, but should anything else, or should it be left where a tap on it
+// does nothing, the step that shows it comes back: the player must always have the control that leads on. A step
+// that waits on the game is left to it, and so is one whose outcome is there already, which ends at the next tick.
 void TutorialManager::KeepTargetOnShow() {
     const TutorialStep& step = *tutorialSteps[currentStep];
-    Button* target = step.HasCondition() || !spotlight.object.IsShown() ? nullptr : step.FindTarget();
-    if (!target || !IsHidden(*target)) {
+    const bool leftToTheGame = step.WaitsOnTheGame() || step.ConditionHolds() || PlayerManager::instance->inCombat;
+    Button* target = leftToTheGame || !spotlight.object.IsShown() ? nullptr : step.FindTarget();
+    if (!target || CanLeadOn(*target)) {
         hiddenSince.reset();
         return;
     }
     if (!hiddenSince) hiddenSince = Time::RealNow();
     if (Time::RealNow() - *hiddenSince < kHiddenTargetGrace) return;
     hiddenSince.reset();
-    if (MainWindow::instance->OpenPane() != MainWindow::kNone && target->IsShown()) {
+    if (MainWindow::instance->OpenPane() != MainWindow::kNone && target->IsShown() && target->IsInteractable()) {
         return MainWindow::instance->DeactivateAllPanes();
     }
+    // Back to the nearest step that can be done again: not past one that waits on the game, and not to one whose
+    // outcome is there already, since that would only lead here again.
     for (int earlier = currentStep - 1; earlier >= 0; --earlier) {
         const TutorialStep& before = *tutorialSteps[earlier];
-        if (before.HasCondition()) return;
-        if (const Button* opener = before.FindTarget(); opener && opener->IsShown()) return HandleTutorialStep(earlier);
+        if (before.WaitsOnTheGame()) return;
+        if (before.ConditionHolds()) continue;
+        if (Button* opener = before.FindTarget(); opener && CanLeadOn(*opener)) return HandleTutorialStep(earlier);
     }
 }
 
-// Out of sight, or under a pane of the main window that it is not part of.
-bool TutorialManager::IsHidden(Button& target) {
-    if (!target.IsShown()) return true;
+// On show, where a tap reaches it and it takes the tap: not disabled, nor under a pane of the main window that it is
+// not part of.
+bool TutorialManager::CanLeadOn(Button& target) {
+    if (!target.IsShown() || !target.IsInteractable()) return false;
     const Object& panes = MainWindow::instance->object;
-    if (MainWindow::instance->OpenPane() == MainWindow::kNone || target.IsInside(panes)) return false;
+    if (MainWindow::instance->OpenPane() == MainWindow::kNone || target.IsInside(panes)) return true;
     const Object* top = SceneRoot().HitTest(target.ScreenRect().Center());
-    return top && !top->IsInside(target) && top->IsInside(panes);
+    return !top || top->IsInside(target) || !top->IsInside(panes);
 }
 
 // The steps lead on from the first skill's pane, but a hero made anew after a renewed login meets the game where the

@@ -26,7 +26,7 @@ private:
     void HandleTutorialStep(int step);
     void HandleTutorialStepUpdate();
     void KeepTargetOnShow();
-    static bool IsHidden(Button& target);
+    static bool CanLeadOn(Button& target);
     void RunOwnAction(const TutorialStep& step);
     void SetSpeechBubble(const TutorialStep& step);
     void SetObjects(const TutorialStep& step);

@@ -18,6 +18,8 @@ public:
     // Without a condition, a tap on the target ends the step, or one on the bubble when there is no target.
     bool HasCondition() const { return condition != Condition::None; }
     bool ConditionHolds() const;
+    // Nothing that the player taps ends it: a timer, a fade or the fight does.
+    bool WaitsOnTheGame() const { return HasCondition() && (targetPath.empty() || !marksTarget); }
 
     const std::string text = Setting<std::string>("say");
     const bool openSpeechBubble = Setting("openSpeechBubble", true);
@@ -29,10 +31,12 @@ private:
     enum class Condition {
         None,
         TimerOver,
+        Started,
         ToolReady,
         AutoActive,
         Held,
         Unlocked,
+        StageOpen,
         Equipped,
         Fighting,
         FightOver,
