@@ -496,6 +496,8 @@ asio::awaitable<std::optional<Answer>> HttpServer::Front::Read(Stream& stream, b
     if (IsParseError(error)) co_return Refuse(InvalidParams, "The request could not be read.");
     if (error) co_return std::nullopt;
 
+    // Until its reply is out, a stop waits for it.
+    Share underWay = *Share::Take(this->underWay, 1, SIZE_MAX);
     const unsigned version = head.get().version();
     const bool keepAlive = head.get().keep_alive();
     const std::string target(View(head.get().target()));
@@ -512,11 +514,10 @@ asio::awaitable<std::optional<Answer>> HttpServer::Front::Read(Stream& stream, b
         // A body that came with it is not read, and would be taken for the next request.
         if (head.chunked() || head.content_length().value_or(0) > 0) answer->hangUp = true;
     } else if (!answer) {
-        Share underWay = *Share::Take(this->underWay, 1, SIZE_MAX);
         answer = co_await ReadBody(stream, buffer, head, path, client);
-        if (answer) answer->underWay = std::move(underWay);
     }
     if (answer) {
+        answer->underWay = std::move(underWay);
         answer->version = version;
         answer->hangUp = answer->hangUp || !keepAlive;
     }
