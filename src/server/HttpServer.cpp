@@ -182,8 +182,8 @@ public:
     explicit Workers(size_t count) : pool(count), most(count * (1 + kWaitingPerWorker)) {}
 
     // Runs `work` on a worker and gives its result back on the caller's executor, or gives nothing at once when as
-    // many requests as may are handled or waiting. The caller keeps `work` until then: g++ 12 may destroy a
-    // temporary that a coroutine is given twice.
+    // many requests as may are handled or waiting. The caller keeps `work` until then: g++ 12 destroys twice a
+    // temporary that is handed to a coroutine within a co_await.
     template <class Work>
     asio::awaitable<std::optional<std::invoke_result_t<Work>>> Run(const Work& work) {
         using Result = std::invoke_result_t<Work>;
@@ -220,7 +220,6 @@ struct Answer {
     unsigned version = 11;
     // Held until the reply is out.
     Share underWay;
-    Share body;
 };
 
 Answer Refuse(backend::ErrorCode code, const char* message) {
@@ -603,7 +602,8 @@ asio::awaitable<std::optional<Answer>> HttpServer::Front::ReadBody(Stream& strea
         reply = co_await workers.Run(handle);
     }
     if (!reply) co_return Busy();
-    co_return Answer{.reply = std::move(*reply), .page = isForm, .body = std::move(*room)};
+    // The body goes, and its room with it.
+    co_return Answer{.reply = std::move(*reply), .page = isForm};
 }
 
 HttpServer::HttpServer(Service& service, const ListenOptions& options)
