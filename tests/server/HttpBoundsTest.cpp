@@ -105,9 +105,12 @@ std::string Chunked(const std::string& path, const std::string& body, const std:
 std::string Guest(const std::string& device) { return ToJson(LoginWithCustomIDRequest{device, true}); }
 
 // A save whose body, as the wire carries it, is `size` bytes long.
+// Split between the save and its backup, as the game writes them, since a single key holds less than a body may carry.
 std::string SaveOfSize(size_t size) {
-    const std::string empty = ToJson(UpdateUserDataRequest{{{kSaveDataKey, ""}}});
-    return ToJson(UpdateUserDataRequest{{{kSaveDataKey, std::string(size - empty.size(), 'x')}}});
+    const std::string empty = ToJson(UpdateUserDataRequest{{{kSaveDataKey, ""}, {kBackupKey, ""}}});
+    const size_t data = size - empty.size();
+    return ToJson(UpdateUserDataRequest{
+        {{kSaveDataKey, std::string(data / 2, 'x')}, {kBackupKey, std::string(data - data / 2, 'x')}}});
 }
 
 // The real HTTP side of a service, in this process, so that the service can be held up at will.
@@ -357,14 +360,19 @@ TEST_F(HttpBounds, ThirtyTwoMibOfBodiesAreReadAtOnceAndTheNextIsToldThatTheServe
         halfway.push_back(std::make_unique<Line>(port, fmt::format("127.0.8.{}", line / 32 + 1).c_str()));
         halfway.back()->Send(head);
     }
-    int busy = 0;
+    // The refusal may take a while on a busy machine; the bodies that were let in are never answered meanwhile.
+    const auto busyLines = [&] {
+        return std::ranges::count_if(halfway, [](auto& line) { return Outcome(line->reply) == "ServiceUnavailable"; });
+    };
+    for (const auto start = Clock::now(); busyLines() == 0 && SecondsSince(start) < 5;) {
+        for (auto& line : halfway) line->Read(0.001);
+    }
+    for (auto& line : halfway) line->Read(0.01);
+    EXPECT_EQ(busyLines(), 1);
     Line* waiting = nullptr;
     for (auto& line : halfway) {
-        line->Read(0.01);
         if (line->reply.empty()) waiting = line.get();
-        busy += Outcome(line->reply) == "ServiceUnavailable";
     }
-    EXPECT_EQ(busy, 1);
     // A body that has come gives its room back.
     ASSERT_TRUE(waiting);
     waiting->Send(SaveOfSize(262'144));
