@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "game/core/content/ItemDatabase.h"
 #include "game/core/content/PetDatabase.h"
@@ -167,7 +169,8 @@ TEST_F(Store, MedalsTakeTurnsAndSkinsAreOfferedForOwnedPets) {
     EXPECT_FALSE(Shows("Mouse Medal (Daily)"));
 }
 
-// Each medal bought today adds half the first one's price.
+// Each medal bought today adds half of its own first price: a common medal and the day's uncommon one, whose prices
+// differ, grow by different amounts.
 TEST_F(Store, ADailyMedalCostsHalfAsMuchAgainForEachOneBoughtToday) {
     options.host.now = DateTime::From(2027, 1, 1, 12);
     Give("Gold", 2000 + 3000 + 4000 + 4999);
@@ -178,6 +181,18 @@ TEST_F(Store, ADailyMedalCostsHalfAsMuchAgainForEachOneBoughtToday) {
     }
     EXPECT_EQ(Count("Mouse Medal"), 3);
     EXPECT_FALSE(CanTap(BuyButton("Mouse Medal")));
+
+    const std::array<std::string, 5> uncommon = {"Cat", "Squirrel", "Hedgehog", "Turtle", "Crab"};
+    const auto today =
+        std::ranges::find_if(uncommon, [&](const std::string& pet) { return Shows(pet + " Medal (Daily)"); });
+    ASSERT_NE(today, uncommon.end()) << "no uncommon medal on the shelf today";
+    const std::string medal = *today + " Medal";
+    Grant("Gold", 10'000 + 15'000 - 4999);
+    Tap(BuyButton(medal));
+    EXPECT_EQ(Count("Gold"), 15'000);
+    Tap(BuyButton(medal));
+    EXPECT_EQ(Count("Gold"), 0);
+    EXPECT_EQ(Count(medal), 2);
 }
 
 TEST_F(Store, TodaysEnchantIsUnlockedForMaterialsAndThenLeavesTheShelf) {
