@@ -1,7 +1,10 @@
 // What a player meets on the screens around the hero in the first minutes: the worn gear, the look, the login, the
 // news, the leaderboards and the back key.
+#include <utility>
+
 #include "base/Files.h"
 #include "game/activities/combat/LootMenu.h"
+#include "game/core/AppSettings.h"
 #include "game/core/content/ItemDatabase.h"
 #include "game/hero/equipment/EquipmentMenu.h"
 #include "game/social/guild/GuildManager.h"
@@ -132,6 +135,19 @@ TEST_F(FirstScreens, TheStarOfLootThatTheAdCannotDoubleIsExplained) {
 
     report({{gold, 130}});
     EXPECT_FALSE(Shows("The ad does not double these.")) << "without a star there is nothing to explain";
+    Tap("Claim");
+
+    // Where no ad is offered, the note would speak of one that is not there; the star stays.
+    LootMenu::instance->ShowCacheLootMenu({{gold, 130}, {ItemDatabase::instance->platinum, 2}}, "");
+    Wait(0.1);
+    EXPECT_TRUE(Shows("2*"));
+    EXPECT_FALSE(Shows("The ad does not double these.")) << "an opened cache offers no ad";
+    Tap("Claim");
+    const bool offers = std::exchange(AppSettings::videoOffersEnabled, false);
+    report({{gold, 130}, {ItemDatabase::instance->platinum, 2}});
+    EXPECT_TRUE(Shows("2*"));
+    EXPECT_FALSE(Shows("The ad does not double these.")) << "the player has turned the offers off";
+    AppSettings::videoOffersEnabled = offers;
 }
 
 class NewPlayerGuild : public Neighbours {};

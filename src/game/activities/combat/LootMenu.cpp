@@ -75,7 +75,9 @@ void LootMenu::RefreshItemObjects() {
         tile.showSellButtons = tile.showUseButton = false;
         tile.SetLoot(*item, amount);
     }
-    unboostedNote.SetActive(std::ranges::any_of(sorted, [](const auto& entry) { return !entry.first->canBeBoosted; }));
+    // The note speaks of the ad, so it shows only beside the doubling offer; the star itself is on every list.
+    unboostedNote.SetActive(viewAdButton.IsActive() &&
+                            std::ranges::any_of(sorted, [](const auto& entry) { return !entry.first->canBeBoosted; }));
 }
 
 void LootMenu::UpdateView() {

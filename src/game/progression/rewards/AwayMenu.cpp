@@ -56,7 +56,9 @@ void AwayMenu::RefreshItemObjects() {
         gold += PlayerManager::instance->GetSaleValue(*item, amount);
     }
     goldText.SetText(Formatter::FormatNumber(gold));
-    unboostedNote.SetActive(std::ranges::any_of(items, [](const Gain& gain) { return !gain.item->canBeBoosted; }));
+    // Only beside the doubling offer, of which the note speaks.
+    unboostedNote.SetActive(viewAdButton.IsActive() &&
+                            std::ranges::any_of(items, [](const Gain& gain) { return !gain.item->canBeBoosted; }));
 }
 
 void AwayMenu::DoubleLoot() {
