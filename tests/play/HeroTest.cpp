@@ -33,16 +33,14 @@ TEST_F(Hero, ANewPlayerMustChooseALookAndEachGenderKeepsItsOwn) {
     EXPECT_FALSE(ShowsPart("Outfit:"));
     Tap("#genderSelector/right");
     Tap("#hairSelector/right");
-    EXPECT_TRUE(Shows("Pants:\nGray"));
-    Tap("#pantsSelector/right");
-    Tap("#pantsSelector/right");
+    Tap("#shirtSelector/right");
     Tap("#genderSelector/left");
-    EXPECT_TRUE(Shows("Pants:\nIndigo"));
+    EXPECT_TRUE(Shows("Shirt:\nWhite"));
     Tap("#genderSelector/right");
-    EXPECT_TRUE(Shows("Pants:\nViolet")) << "a colour's right arrow steps back, over the first";
-    Tap("#pantsSelector/left");
-    EXPECT_TRUE(Shows("Pants:\nWhite")) << "and its left arrow forward, over the last";
-    Tap("#pantsSelector/right");
+    EXPECT_TRUE(Shows("Shirt:\nViolet")) << "a colour's right arrow steps back, over the first";
+    Tap("#shirtSelector/left");
+    EXPECT_TRUE(Shows("Shirt:\nWhite")) << "and its left arrow forward, over the last";
+    Tap("#shirtSelector/right");
     EXPECT_TRUE(Shows("Hair:\nPonytail"));
     ApplyLook();
 
@@ -50,7 +48,7 @@ TEST_F(Hero, ANewPlayerMustChooseALookAndEachGenderKeepsItsOwn) {
     EXPECT_FALSE(ShowsPart("Gender:"));
     EXPECT_EQ(Live().gender, 1);
     EXPECT_EQ(Live().hairStyle, 1);
-    EXPECT_EQ(Layer("pants").GetColor(), Color::Hex(0xEE82EE));
+    EXPECT_EQ(Layer("shirt").GetColor(), Color::Hex(0xEE82EE));
 }
 
 TEST_F(Hero, TheEditorOffersWhatIsOwnedAndCancellingChangesNothing) {
@@ -128,7 +126,7 @@ TEST_F(Hero, ARecordWithUnknownPartsStillPlays) {
     Start();
     Tap("Hero");
     Tap("#customizationButton");
-    EXPECT_TRUE(Shows("Hair Color:\nOrange")) << "a damaged colour reads as the default look's";
+    EXPECT_TRUE(Shows("Hair Color:\nWhite")) << "a damaged colour reads as the default look's";
     ApplyLook();
     EXPECT_EQ(Live().skin, 0);
 }

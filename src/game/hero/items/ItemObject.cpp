@@ -106,16 +106,16 @@ void ItemObject::UpdateDetails() {
     amount.SetText(CountText(count));
     junkBadge.SetActive(item->sellable && manager.GetItemJunk(*item));
     favoriteBadge.SetActive(item->sellable && manager.GetItemFavorite(*item));
+    wornBadge.SetActive(IsWorn());
     upgradeArrow.SetActive(item->CanUpgradeItem(1, false));
 }
 
-// A worn piece has left the inventory, so its count is 0, and a plain "0" would say that it is gone.
+// A worn piece has left the inventory, so its count is 0; its badge and full colour say that it is not gone.
 bool ItemObject::IsWorn() const {
     return item->slotType != Item::SlotType::None && PlayerManager::instance->GetItemInSlot(item->slotType) == item;
 }
 
 std::string ItemObject::CountText(double count) const {
-    if (count <= 0 && IsWorn()) return Formulas::GetColoredTextGreen("Worn");
     std::string text = Formatter::FormatNumber(count);
     if (item->slotType != Item::SlotType::None && count > 0) return Formulas::GetColoredTextRYG(text, Advantage(*item));
     if (showUniqueCount) text += "/" + NumberText(item->GetUniqueAmount());

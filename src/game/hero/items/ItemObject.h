@@ -42,6 +42,7 @@ private:
     Text& amount = Widget<Text>("amount");
     Object& junkBadge = Widget<Object>("junkBadge");
     Object& favoriteBadge = Widget<Object>("favoriteBadge");
+    Object& wornBadge = Widget<Object>("wornBadge");
     Object& upgradeArrow = Widget<Object>("upgradeArrow");
 
     const Item* item = nullptr;

@@ -9,11 +9,8 @@ struct Look {
     // Colour ids, as the colour table numbers them.
     enum Colour { kWhite, kGray, kBlack, kRed, kOrange, kYellow, kGreen, kBlue, kIndigo, kViolet };
 
-    // What a new hero wears until the player chooses: clothes of a few colours, not a figure in white.
-    static Look Default(int gender) {
-        if (gender == 0) return {0, 0, 0, 0, kOrange, kGreen, kIndigo, kBlack};
-        return {1, 0, 0, 0, kRed, kBlue, kGray, kBlack};
-    }
+    // What a hero wears before the player has chosen anything: the first of every part, and white throughout.
+    static Look Default(int gender) { return {.gender = gender}; }
 
     // An id below zero, which only a damaged record holds, reads as the default look's (outfits and hats have -1 for
     // none, so only ids below that).
