@@ -7,6 +7,7 @@
 #include "base/Json.h"
 #include "server/CloudFunctions.h"
 #include "server/Currencies.h"
+#include "server/Reading.h"
 #include "server/Statistics.h"
 #include "server/TitleData.h"
 #include "server/UserData.h"
@@ -23,7 +24,7 @@ namespace {
 // Reading and writing JSON is most of the work for a save, and stays outside the transaction.
 template <class Request>
 std::string Route(const Visit& visit, const std::string& body) {
-    const auto request = FromJson<Request>(body);
+    const auto request = ReadRequest<Request>(body);
     SuccessEnvelope<typename Request::Reply> envelope;
     if constexpr (requires { Serve(visit, request); }) {
         envelope.data = Serve(visit, request);

@@ -48,7 +48,7 @@ public:
 private:
     ServiceOptions options;
     std::unique_ptr<Database> db;
-    Throttles throttles = MakeThrottles();
+    Throttles throttles = MakeThrottles(options);
 };
 
 }  // namespace tarnwick::server

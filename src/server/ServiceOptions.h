@@ -36,6 +36,10 @@ struct ServiceOptions {
 
     PasswordCost passwordCost;
 
+    // The accounts that one client address makes freely in a day, before it waits for each further one: a household's
+    // few, with room to spare. Tools that play many players from one machine raise it.
+    int newAccountsPerAddress = 10;
+
     // Gives the Google account behind a server authorisation code, or nothing. Without it every code is refused.
     std::function<std::optional<std::string>(const std::string& authCode)> verifyGoogle;
 

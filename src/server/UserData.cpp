@@ -1,7 +1,10 @@
 #include "server/UserData.h"
 
+#include <fmt/core.h>
+
 #include "base/Json.h"
 #include "base/Strings.h"
+#include "server/Reading.h"
 #include "server/accounts/Accounts.h"
 
 namespace tarnwick::server {
@@ -9,6 +12,10 @@ namespace {
 
 constexpr size_t kLongestKey = 64;
 constexpr int kKeysPerAccount = 32;
+// A late player's save is some 24 kB, and one with all there is to have a few times that.
+constexpr size_t kLargestValue = 128 << 10;
+// The save and its backup at their largest: what one player can make the disk hold, whatever the keys.
+constexpr size_t kMostBytesPerAccount = 256 << 10;
 
 struct SavedLevel {
     double playerLevel = 0;
@@ -44,12 +51,27 @@ std::string WithoutEmail(std::string_view save) {
 void WriteUserData(Database& db, const Account& account, const std::string& key, const std::string& value,
                    bool isPublic) {
     RequireName(key, kLongestKey, "The key");
+    RequireValid(value.size() <= kLargestValue,
+                 fmt::format("The value of \"{}\" is {} bytes, over the {} KiB that a key "
+                             "holds.",
+                             key, value.size(), kLargestValue >> 10));
     if (db.Run("UPDATE user_data SET public = ?, value = ? WHERE account = ? AND key = ?", isPublic, value,
                account.number, key))
         return;
     RequireValid(db.Get<int>("SELECT count(*) FROM user_data WHERE account = ?", account.number) < kKeysPerAccount,
-                 "The account has too many keys.");
+                 fmt::format("The account already holds the {} keys that it may have.", kKeysPerAccount));
     db.Run("INSERT INTO user_data VALUES (?, ?, ?, ?)", account.number, key, isPublic, value);
+}
+
+// After the writes of one request, inside its transaction, so that an update that goes over is refused whole.
+void RequireDataWithinBounds(Database& db, const Account& account) {
+    const auto bytes = db.Get<int64_t>(
+        "SELECT coalesce(sum(length(CAST(value AS BLOB))), 0) FROM user_data "
+        "WHERE account = ?",
+        account.number);
+    RequireValid(bytes <= static_cast<int64_t>(kMostBytesPerAccount),
+                 fmt::format("The account's data would be {} bytes, over the {} KiB that an account holds.", bytes,
+                             kMostBytesPerAccount >> 10));
 }
 
 std::optional<std::string> ReadUserData(Database& db, const Account& account, const std::string& key) {
@@ -58,6 +80,8 @@ std::optional<std::string> ReadUserData(Database& db, const Account& account, co
 
 double HeroLevel(Database& db, const Account& account) {
     const std::string save = ReadUserData(db, account, kSaveDataKey).value_or("{}");
+    // Whatever a player stored is read only as far as a real save goes.
+    if (!HasFewJsonValues(save)) return 0;
     return TryFromJson<SavedLevel>(save).value_or(SavedLevel{}).playerLevel;
 }
 
@@ -66,6 +90,7 @@ EmptyResult Serve(const Call& call, const UpdateUserDataRequest& request) {
     RequireValid(isPublic || request.Permission == kPrivatePermission, "The permission is Public or Private.");
     RequireValid(!request.Data.empty(), "There is nothing to store.");
     for (const auto& [key, value] : request.Data) WriteUserData(call.db, call.caller, key, value, isPublic);
+    RequireDataWithinBounds(call.db, call.caller);
     return {};
 }
 

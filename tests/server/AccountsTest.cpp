@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <thread>
 #include <vector>
 
@@ -154,17 +156,6 @@ TEST_P(Accounts, ARecoveryLinkWorksOnceAndForAnHour) {
     EXPECT_EQ(hero.Try(LoginWithPlayFabRequest{"hero", "a new secret of some length"}), "success");
 }
 
-TEST_P(Accounts, ARecoveryMailThatCouldNotGoOutKeepsTheLinkBeforeIt) {
-    LogIn(Connect(), kHero);
-    const std::string token = RecoveryToken();
-    ServiceOptions failing = Options();
-    failing.sendmailCommand = "exit 1";
-    Service mailless(databasePath, failing);
-    EXPECT_EQ(Refused(User{std::make_shared<Client>(mailless.Connect())}, SendAccountRecoveryEmailRequest{kHero.Email}),
-              "InternalServerError");
-    EXPECT_EQ(service.SubmitRecoveryForm(token, "a new secret of some length").status, 200);
-}
-
 // A request from anywhere, as the HTTP server hands it on with the address that it came from.
 template <class Request>
 WireReply AskFrom(Service& service, const std::string& address, const Request& request) {
@@ -202,10 +193,10 @@ TEST_P(Accounts, GuessingAPasswordIsHeldBackWithoutShuttingOthersOut) {
     EXPECT_EQ(LogInFrom(service, "198.51.100.1", right), "TooManyAttempts");
     Advance(0.5);
     EXPECT_EQ(LogIn(Connect(), right).id, heroId);
-    // The owner's login leaves the name free.
-    for (int guess = 0; guess < 5; ++guess) {
-        EXPECT_EQ(LogInFrom(service, "198.51.100.2", wrong), "InvalidUsernameOrPassword");
-    }
+    // The owner's login leaves the stranger's count as it was: the wait that was over lets one guess through, and
+    // the next waits twice as long.
+    EXPECT_EQ(LogInFrom(service, "198.51.100.2", wrong), "InvalidUsernameOrPassword");
+    EXPECT_EQ(LogInFrom(service, "198.51.100.2", wrong), "TooManyAttempts");
 
     // However long a stranger keeps guessing, the owner waits a minute at most, and a name left alone for a quarter
     // of an hour starts afresh.
@@ -291,6 +282,130 @@ TEST_F(AccountsInProcess, AFloodOfAddressesDoesNotWipeAGuessedNamesCount) {
     EXPECT_EQ(LogInFrom(service, "198.51.100.3", wrong), "TooManyAttempts");
     Advance(1.9);
     EXPECT_EQ(LogInFrom(service, "198.51.100.3", wrong), "InvalidUsernameOrPassword");
+}
+
+// Mail that fails to go out is tried on the very service that counts the mails, so a failure that was counted would
+// show as a held-back mail once the line is up again.
+TEST_F(AccountsInProcess, ARecoveryMailThatCouldNotGoOutIsNotCountedAndKeepsTheLinkBeforeIt) {
+    const std::string outbox = folder.Path() + "/outbox";
+    const std::string down = folder.Path() + "/mail is down";
+    std::filesystem::create_directories(outbox);
+    ServiceOptions options = Options();
+    options.sendmailCommand = fmt::format(R"(test ! -e '{}' && cat > '{}'/"$$.eml")", down, outbox);
+    Service mailing(folder.Path() + "/mailing.db", options);
+    RegisterFrom(mailing, "198.51.100.20", kHero);
+    const auto ask = [&] {
+        const WireReply reply = AskFrom(mailing, "198.51.100.21", SendAccountRecoveryEmailRequest{kHero.Email});
+        return reply.status == kStatusOk ? "success" : ReadError(reply).name;
+    };
+    ASSERT_EQ(ask(), "success");
+    const auto file = std::filesystem::directory_iterator(outbox)->path();
+    const std::string mail = ReadFile(file).value();
+    const std::string link = "https://example.org/recover?token=";
+    const std::string token = mail.substr(mail.find(link) + link.size(), 64);
+
+    WriteFileAtomically(down, "");
+    for (int time = 0; time < 5; ++time) EXPECT_EQ(ask(), "InternalServerError");
+    std::filesystem::remove(down);
+    EXPECT_EQ(mailing.SubmitRecoveryForm(token, "a new secret of some length").status, 200);
+    // The second of the two free mails goes out; only then is the account held back.
+    EXPECT_EQ(ask(), "success");
+    EXPECT_EQ(ask(), "TooManyAttempts");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outbox), {}), 2);
+}
+
+// A stranger who guesses from a new address each time, at a name whose owner logs in every 15 s from home, gets no
+// more password checks than at a name whose owner stays away: the owner's logins clear none of the stranger's count.
+TEST_F(AccountsInProcess, TheOwnersLoginsHandAStrangerNoFreshGuesses) {
+    RegisterFrom(service, "198.51.100.20", kHero);
+    RegisterFrom(service, "198.51.100.21", {"ann@example.org", "Ann", "Ann", "ann's secret"});
+    std::map<std::string, int> checked;
+    int address = 0;
+    for (int second = 0; second < 150; ++second) {
+        for (const char* name : {"hero", "ann"}) {
+            const std::string from = fmt::format("10.0.{}.{}", address / 250, address % 250);
+            ++address;
+            if (LogInFrom(service, from, {name, "a wrong guess"}) == "InvalidUsernameOrPassword") ++checked[name];
+        }
+        if (second % 15 == 0) {
+            ASSERT_EQ(LogInFrom(service, "198.51.100.20", {"hero", "long secret"}), "success");
+        }
+        Advance(1);
+    }
+    // Five, then one after each wait of 2, 4, 8, 16, 32 and 60 seconds.
+    EXPECT_EQ(checked["ann"], 11);
+    EXPECT_EQ(checked["hero"], checked["ann"]);
+}
+
+// Each way of making an account, from one address: a request that makes none costs nothing, a few accounts go
+// through, and then only that address waits for its next new one. Logins to accounts that exist are never held back.
+TEST_F(AccountsInProcess, NewAccountsAreHeldBackAtTheAddressThatMakesThemByTheDozen) {
+    ServiceOptions options = Options();
+    options.newAccountsPerAddress = ServiceOptions().newAccountsPerAddress;
+    Service shipped(folder.Path() + "/shipped.db", options);
+    Database observer(folder.Path() + "/shipped.db");
+    const auto version = [&] { return observer.Get<int>("PRAGMA data_version"); };
+    RegisterFrom(shipped, "198.51.100.9", kHero);
+    struct Way {
+        const char* name;
+        std::function<WireReply(const std::string& from, int account)> make;
+        std::function<WireReply(const std::string& from)> refused;
+        std::function<WireReply(const std::string& from, int account)> logIn;
+    };
+    const auto registration = [](int account) {
+        const std::string name = fmt::format("Player{}", account);
+        return RegisterPlayFabUserRequest{name + "@example.org", name, name, "long secret"};
+    };
+    const Way ways[] = {
+        {"guest",
+         [&](const std::string& from, int account) {
+             return AskFrom(shipped, from, LoginWithCustomIDRequest{fmt::format("device {}", account), true});
+         },
+         [&](const std::string& from) {
+             return AskFrom(shipped, from, LoginWithCustomIDRequest{"no device", false});
+         },
+         [&](const std::string& from, int account) {
+             return AskFrom(shipped, from, LoginWithCustomIDRequest{fmt::format("device {}", account), true});
+         }},
+        {"Google",
+         [&](const std::string& from, int account) {
+             return AskFrom(shipped, from, LoginWithGoogleAccountRequest{fmt::format("good {}", account), true});
+         },
+         [&](const std::string& from) {
+             return AskFrom(shipped, from, LoginWithGoogleAccountRequest{"good nobody", false});
+         },
+         [&](const std::string& from, int account) {
+             return AskFrom(shipped, from, LoginWithGoogleAccountRequest{fmt::format("good {}", account), false});
+         }},
+        {"registration",
+         [&](const std::string& from, int account) { return AskFrom(shipped, from, registration(account)); },
+         [&](const std::string& from) { return AskFrom(shipped, from, kHero); },
+         [&](const std::string& from, int account) {
+             return AskFrom(shipped, from, LoginWithPlayFabRequest{registration(account).Username, "long secret"});
+         }},
+    };
+    const auto outcome = [](const WireReply& reply) {
+        return reply.status == kStatusOk ? std::string("success") : ReadError(reply).name;
+    };
+    int account = 0;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const std::string from = fmt::format("198.51.100.{}", 100 + account);
+        for (int time = 0; time < 20; ++time) EXPECT_NE(outcome(way.refused(from)), "success");
+        const int first = account;
+        for (int made = 0; made < 10; ++made) ASSERT_EQ(outcome(way.make(from, account++)), "success");
+
+        const int before = version();
+        const WireReply held = way.make(from, account);
+        EXPECT_EQ(ReadError(held).name, "TooManyAttempts");
+        EXPECT_THAT(ReadError(held).message, HasSubstr("Try again in 1 minute."));
+        EXPECT_EQ(version(), before);
+        EXPECT_EQ(outcome(way.logIn(from, first)), "success");
+        EXPECT_EQ(outcome(way.make("198.51.100.99", account++)), "success");
+        Advance(60);
+        EXPECT_EQ(outcome(way.make(from, account++)), "success");
+        EXPECT_EQ(outcome(way.make(from, account)), "TooManyAttempts");
+    }
 }
 
 TEST_P(Accounts, RecoveryMailsToOneAccountComeAtAGrowingInterval) {

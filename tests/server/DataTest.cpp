@@ -1,4 +1,5 @@
 #include <climits>
+#include <map>
 
 #include "backend/Statistics.h"
 #include "backend/TitleData.h"
@@ -74,6 +75,77 @@ TEST_P(Data, HostileRequestsGetAnErrorAndChangeNothing) {
     EXPECT_EQ(DataVersion(), before);
     ann.Save("{}");
     EXPECT_NE(DataVersion(), before);
+}
+
+// A request's body holds a few dozen values and a save a few thousand; a body of many more is refused before any of
+// it is built, however it is nested and whatever the operation.
+TEST_P(Data, ABodyOfMoreValuesThanAnyRealRequestIsRefusedBeforeItIsRead) {
+    const User ann = Guest("Ann");
+    const auto list = [](const char* item, int count) {
+        std::string text = "[";
+        for (int i = 0; i < count; ++i) text += std::string(i ? "," : "") + item;
+        return text + "]";
+    };
+    const std::tuple<const char*, std::string, std::string> cases[] = {
+        // The object, its list and 9,998 numbers: as many values as are taken.
+        {GetTimeRequest::kPath, R"({"padding":)" + list("0", 9'998) + "}", "success"},
+        {GetTimeRequest::kPath, R"({"padding":)" + list("0", 9'999) + "}", "InvalidParams"},
+        {GetTimeRequest::kPath, R"({"padding":)" + list("{}", 80'000) + "}", "InvalidParams"},
+        {UpdateUserDataRequest::kPath,
+         R"({"Data":{"k":"v"},"Permission":"Public","padding":)" + list("[]", 20'000) + "}", "InvalidParams"},
+    };
+    const int before = DataVersion();
+    for (const auto& [path, body, outcome] : cases) {
+        const WireReply reply = Connect()->Exchange({path, ann.ticket, body});
+        EXPECT_EQ(reply.status == kStatusOk ? "success" : ReadError(reply).name, outcome) << body.substr(0, 60);
+        if (outcome != "success") {
+            EXPECT_THAT(ReadError(reply).message, HasSubstr("more than 10000 values"));
+        }
+    }
+    EXPECT_EQ(DataVersion(), before);
+}
+
+// A key holds 128 KiB and an account 256 KiB, five times and more what a late player's save and its backup take; an
+// update that would go over either is refused whole, and says which bound it met.
+TEST_P(Data, WhatAnAccountStoresIsBoundedPerKeyAndInAll) {
+    const User ann = Guest("Ann");
+    const std::string lateSave = ReadFile(AssetPath("fixtures/late-game.json")).value();
+    const std::string largest(128 << 10, 'x');
+    const auto stored = [&] {
+        std::map<std::string, size_t> sizes;
+        for (const auto& [key, record] : ann.Ask(GetUserDataRequest{}).Data) sizes[key] = record.Value.size();
+        return sizes;
+    };
+    struct Case {
+        std::map<std::string, std::string> data;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {{{kSaveDataKey, lateSave}, {kBackupKey, lateSave}}, nullptr},
+        {{{kSaveDataKey, largest + "x"}}, "over the 128 KiB that a key holds"},
+        {{{kSaveDataKey, largest}}, nullptr},
+        {{{kBackupKey, largest}}, nullptr},
+        {{{kBackupKey, "b"}, {"Diary", largest}}, "over the 256 KiB that an account holds"},
+        {{{"Diary", "d"}}, "over the 256 KiB that an account holds"},
+        {{{kBackupKey, lateSave}, {"Diary", "d"}}, nullptr},
+    };
+    for (const auto& [data, refusal] : cases) {
+        SCOPED_TRACE(data.begin()->second.size());
+        const auto before = stored();
+        const int version = DataVersion();
+        std::string message;
+        ann.client->Send(UpdateUserDataRequest{data, kPublicPermission}, {},
+                         [&](const Error& error) { message = error.name + ": " + error.message; });
+        ann.client->DeliverAll();
+        if (!refusal) {
+            EXPECT_EQ(message, "");
+            for (const auto& [key, value] : data) EXPECT_EQ(stored()[key], value.size()) << key;
+            continue;
+        }
+        EXPECT_THAT(message, testing::AllOf(testing::StartsWith("InvalidParams"), HasSubstr(refusal)));
+        EXPECT_EQ(stored(), before);
+        EXPECT_EQ(DataVersion(), version);
+    }
 }
 
 TEST_P(Data, OthersSeePublicDataWithoutTheEmail) {

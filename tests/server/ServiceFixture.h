@@ -108,6 +108,8 @@ protected:
             .cloudVariables = R"({"appOnline":true})",
             .guildTalents = {{0, {.maxRank = 3}}, {2, {.maxRank = 1, .requiredPoints = 2}}},
             .passwordCost = PasswordCost::Cheapest(),
+            // All of a test's players come from one address.
+            .newAccountsPerAddress = 1000,
             .verifyGoogle =
                 [](const std::string& code) { return code.starts_with("good ") ? std::optional(code) : std::nullopt; },
             .publicUrl = [] { return "https://example.org"; }};

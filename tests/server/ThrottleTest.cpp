@@ -42,5 +42,34 @@ TEST(Throttle, AFullThrottleForgetsTheKeysWithTheFewestTimesFirst) {
     EXPECT_FALSE(Counted(throttle, fmt::format("guesser {}", kMostKeys - 1), later));
 }
 
+std::string AddressOf(int number) {
+    return fmt::format("10.{}.{}.{}", number >> 16, (number >> 8) & 255, number & 255);
+}
+
+// At the service's own figures. One address that logs in to names by the thousand keeps only its latest few, and
+// leaves everybody else's home alone; many addresses together push out the pairs gone longest without a login.
+TEST(KnownAddresses, OneAddressPushesOutOnlyItsOwnAndAllTogetherStayWithinTheCap) {
+    KnownAddresses known(kMostKnownAddresses, kMostNamesPerAddress);
+    known.Remember("hero", "198.51.100.1");
+    const int flood = 2 * static_cast<int>(kMostKnownAddresses);
+    for (int name = 0; name < flood; ++name) known.Remember(fmt::format("name{}", name), "203.0.113.7");
+    EXPECT_TRUE(known.Knows("hero", "198.51.100.1"));
+    EXPECT_TRUE(known.Knows(fmt::format("name{}", flood - 1), "203.0.113.7"));
+    EXPECT_TRUE(known.Knows(fmt::format("name{}", flood - kMostNamesPerAddress), "203.0.113.7"));
+    EXPECT_FALSE(known.Knows(fmt::format("name{}", flood - kMostNamesPerAddress - 1), "203.0.113.7"));
+
+    // A login renews a pair, so the hero's home outlasts a crowd of addresses that came after it.
+    const int crowd = static_cast<int>(kMostKnownAddresses);
+    for (int address = 0; address < crowd; ++address) {
+        known.Remember("stranger", AddressOf(address));
+        if (address == crowd / 2) known.Remember("hero", "198.51.100.1");
+    }
+    EXPECT_TRUE(known.Knows("hero", "198.51.100.1"));
+    EXPECT_TRUE(known.Knows("stranger", AddressOf(crowd - 1)));
+    // The cap was reached, and the oldest pairs went: the flood's address, and the crowd's first.
+    EXPECT_FALSE(known.Knows(fmt::format("name{}", flood - 1), "203.0.113.7"));
+    EXPECT_FALSE(known.Knows("stranger", AddressOf(0)));
+}
+
 }  // namespace
 }  // namespace tarnwick::server

@@ -41,7 +41,8 @@ double SecondsFor(const Work& work) {
 struct RunningServer {
     TemporaryFolder folder;
     std::string databasePath = folder.Path() + "/bench.db";
-    Service service{databasePath, {}};
+    // Its guests all come from this machine.
+    Service service{databasePath, {.newAccountsPerAddress = 1000}};
     HttpServer http{service, {}};
 };
 

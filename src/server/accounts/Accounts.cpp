@@ -77,8 +77,10 @@ void RequireEmail(const std::string& address) {
 }
 
 // Display names need not be unique: every guest starts as "Player".
+void RequireDisplayName(const std::string& name) { RequireName(name, kLongestDisplayName, "The display name"); }
+
 void SetDisplayName(Database& db, const Account& account, const std::string& name) {
-    RequireName(name, kLongestDisplayName, "The display name");
+    RequireDisplayName(name);
     db.Run("UPDATE accounts SET display_name = ? WHERE number = ?", name, account.number);
 }
 

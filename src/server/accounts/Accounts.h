@@ -18,6 +18,7 @@ Account AccountByMasterId(const Call& call, const std::string& masterId);
 Account AccountByEntity(Database& db, const EntityKey& entity);
 
 void RequireEmail(const std::string& address);
+void RequireDisplayName(const std::string& name);
 void SetDisplayName(Database& db, const Account& account, const std::string& name);
 
 GetAccountInfoResult Serve(const Call& call, const GetAccountInfoRequest& request);

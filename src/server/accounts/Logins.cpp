@@ -48,6 +48,35 @@ std::optional<int64_t> FindGoogleAccount(Database& db, const std::string& google
     return db.Find<int64_t>("SELECT number FROM accounts WHERE google_id = ?", googleId);
 }
 
+// A new account counted against the address that asked for it. The count is given back unless `Keep` is called,
+// once the transaction that made the account has been committed, so that a refused request costs nothing.
+class NewAccountCount {
+public:
+    explicit NewAccountCount(const Visit& visit) : visit(visit) {
+        visit.throttles.newAccounts.Take({Key()}, visit.now, "new accounts");
+    }
+    ~NewAccountCount() {
+        if (!kept) visit.throttles.newAccounts.Refund({Key()});
+    }
+    NewAccountCount(const NewAccountCount&) = delete;
+    NewAccountCount& operator=(const NewAccountCount&) = delete;
+
+    void Keep() { kept = true; }
+
+private:
+    ThrottleKey Key() const { return {KeyKind::Address, visit.client}; }
+
+    const Visit& visit;
+    bool kept = false;
+};
+
+// Made inside the transaction that creates the account, which may run more than once.
+using NewAccountCounts = std::optional<NewAccountCount>;
+
+void KeepCount(NewAccountCounts& counted) {
+    if (counted) counted->Keep();
+}
+
 void LinkGoogle(Database& db, const Account& account, const std::string& googleId) {
     const int linked =
         db.Run("UPDATE accounts SET google_id = ? WHERE number = ? AND google_id IS NULL", googleId, account.number);
@@ -56,15 +85,17 @@ void LinkGoogle(Database& db, const Account& account, const std::string& googleI
 
 }  // namespace
 
-Account GuestAccount(Database& db, const std::string& deviceId, bool create, DateTime now) {
+std::optional<Account> FindGuestAccount(Database& db, const std::string& deviceId) {
     RequireName(deviceId, kLongestDeviceId, "The device's id");
-    const std::string digest = Digest(deviceId);
-    if (const auto number = db.Find<int64_t>("SELECT number FROM accounts WHERE device_digest = ?", digest)) {
-        return AccountByNumber(db, *number);
-    }
+    const auto number = db.Find<int64_t>("SELECT number FROM accounts WHERE device_digest = ?", Digest(deviceId));
+    return number ? std::optional(AccountByNumber(db, *number)) : std::nullopt;
+}
+
+Account GuestAccount(Database& db, const std::string& deviceId, bool create, DateTime now) {
+    if (auto account = FindGuestAccount(db, deviceId)) return *account;
     Require(create, ErrorCode::AccountNotFound, "This device has no account.");
     const Account account = CreateAccount(db, now);
-    db.Run("UPDATE accounts SET device_digest = ? WHERE number = ?", digest, account.number);
+    db.Run("UPDATE accounts SET device_digest = ? WHERE number = ?", Digest(deviceId), account.number);
     return account;
 }
 
@@ -74,31 +105,47 @@ void RequirePassword(const std::string& password) {
                  fmt::format("A password is {} to {} characters long.", kShortestPassword, kLongestPassword));
 }
 
+// A device that has an account always gets in; only a new one is counted against its address.
 LoginResult Serve(const Visit& visit, const LoginWithCustomIDRequest& request) {
     Database& db = visit.db;
-    return db.Transact([&] {
+    NewAccountCounts counted;
+    const LoginResult login = db.Transact([&] {
+        if (const auto account = FindGuestAccount(db, request.CustomId)) return OpenSession(db, *account, visit.now);
+        if (request.CreateAccount) counted.emplace(visit);
         return OpenSession(db, GuestAccount(db, request.CustomId, request.CreateAccount, visit.now), visit.now);
     });
+    KeepCount(counted);
+    return login;
+}
+
+// Whoever asks is told at once, before the password is hashed, that a name or an address is taken.
+void RequireAvailable(Database& db, const RegisterPlayFabUserRequest& request) {
+    Require(!db.Has("SELECT 1 FROM accounts WHERE email = ?", request.Email), ErrorCode::EmailAddressNotAvailable,
+            "That e-mail address is taken.");
+    Require(!db.Has("SELECT 1 FROM accounts WHERE username = ?", request.Username), ErrorCode::UsernameNotAvailable,
+            "That username is taken.");
 }
 
 LoginResult Serve(const Visit& visit, const RegisterPlayFabUserRequest& request) {
     RequireUsername(request.Username);
     RequireEmail(request.Email);
     RequirePassword(request.Password);
+    if (request.DisplayName) RequireDisplayName(*request.DisplayName);
+    Database& db = visit.db;
+    db.Transact([&] { RequireAvailable(db, request); });
+    // Counted before the slow hash, so that a flood of registrations is held back before it costs anything.
+    NewAccountCount counted(visit);
     const std::string hash = HashPassword(request.Password, visit.options.passwordCost);
 
-    Database& db = visit.db;
     const LoginResult login = db.Transact([&] {
-        Require(!db.Has("SELECT 1 FROM accounts WHERE email = ?", request.Email), ErrorCode::EmailAddressNotAvailable,
-                "That e-mail address is taken.");
-        Require(!db.Has("SELECT 1 FROM accounts WHERE username = ?", request.Username), ErrorCode::UsernameNotAvailable,
-                "That username is taken.");
+        RequireAvailable(db, request);
         const Account account = CreateAccount(db, visit.now);
         db.Run("UPDATE accounts SET username = ?, email = ?, password_hash = ? WHERE number = ?", request.Username,
                request.Email, hash, account.number);
         if (request.DisplayName) SetDisplayName(db, account, *request.DisplayName);
         return OpenSession(db, account, visit.now);
     });
+    counted.Keep();
     // Registering logs in, so a stranger's guesses do not hold the owner back where the account was made.
     visit.throttles.owners.Remember(NameKey(request.Username), visit.client);
     return login;
@@ -136,8 +183,13 @@ LoginResult Serve(const Visit& visit, const LoginWithPlayFabRequest& request) {
                 "The username or the password is wrong.");
         return OpenSession(db, AccountByNumber(db, std::get<int64_t>(*checked)), visit.now);
     });
-    throttle.Refund({fromKey});
-    throttle.Forget(nameKey);
+    // The right password was no failure, so its own try is given back; the count that guesses at the name from
+    // elsewhere have built stays, or each of the owner's logins would hand a stranger fresh guesses.
+    if (owner) {
+        throttle.Refund({fromKey});
+    } else {
+        throttle.Refund({nameKey, fromKey});
+    }
     visit.throttles.owners.Remember(name, from);
     return login;
 }
@@ -145,14 +197,18 @@ LoginResult Serve(const Visit& visit, const LoginWithPlayFabRequest& request) {
 LoginResult Serve(const Visit& visit, const LoginWithGoogleAccountRequest& request) {
     const std::string googleId = VerifiedGoogleId(visit, request.ServerAuthCode);
     Database& db = visit.db;
-    return db.Transact([&] {
+    NewAccountCounts counted;
+    const LoginResult login = db.Transact([&] {
         if (const auto number = FindGoogleAccount(db, googleId))
             return OpenSession(db, AccountByNumber(db, *number), visit.now);
         Require(request.CreateAccount, ErrorCode::AccountNotFound, "No account is linked to that Google account.");
+        counted.emplace(visit);
         const Account account = CreateAccount(db, visit.now);
         LinkGoogle(db, account, googleId);
         return OpenSession(db, account, visit.now);
     });
+    KeepCount(counted);
+    return login;
 }
 
 EmptyResult Serve(const Visit& visit, const LinkGoogleAccountRequest& request) {

@@ -23,10 +23,19 @@ constexpr ThrottleRule kRecoveryMailRule{.freeTimes = 2,
                                          .longestWait = DateTime::kSecondsPerHour,
                                          .forgetAfter = DateTime::kSecondsPerDay};
 
+// After the free ones, a stranger who makes accounts by the thousand is down to one an hour within about an hour:
+// some forty in a day from one address.
+ThrottleRule NewAccountRule(int freeTimes) {
+    return {.freeTimes = freeTimes,
+            .firstWait = DateTime::kSecondsPerMinute,
+            .longestWait = DateTime::kSecondsPerHour,
+            .forgetAfter = DateTime::kSecondsPerDay};
+}
+
 // Of each kind: a little over what a busy day brings, and a few megabytes at most.
 constexpr size_t kMostPasswordKeys = 20'000;
 constexpr size_t kMostRecoveryMailKeys = 20'000;
-constexpr size_t kMostKnownAddresses = 50'000;
+constexpr size_t kMostNewAccountKeys = 20'000;
 
 // When a map holds more than `keep`, erases the entries that come first by `rank` until it holds an eighth less, so
 // that room is made once for many new keys.
@@ -53,10 +62,11 @@ std::string WaitText(double seconds) {
 
 }  // namespace
 
-Throttles MakeThrottles() {
+Throttles MakeThrottles(const ServiceOptions& options) {
     return {.passwords = Throttle(kPasswordRule, kMostPasswordKeys),
-            .owners = KnownAddresses(kMostKnownAddresses),
-            .recoveryMails = Throttle(kRecoveryMailRule, kMostRecoveryMailKeys)};
+            .owners = KnownAddresses(kMostKnownAddresses, kMostNamesPerAddress),
+            .recoveryMails = Throttle(kRecoveryMailRule, kMostRecoveryMailKeys),
+            .newAccounts = Throttle(NewAccountRule(options.newAccountsPerAddress), kMostNewAccountKeys)};
 }
 
 double Throttle::WaitFor(const Record& record, DateTime now) const {
@@ -79,6 +89,7 @@ void Throttle::Take(std::initializer_list<ThrottleKey> keys, DateTime now, std::
     for (const auto& [kind, text] : keys) {
         Record& record = RoomOf(kind)[std::string(text)];
         record.times = now - record.last > rule.forgetAfter ? 1 : record.times + 1;
+        record.before = record.last;
         record.last = now;
     }
 }
@@ -87,8 +98,13 @@ void Throttle::Refund(std::initializer_list<ThrottleKey> keys) {
     const std::lock_guard lock(mutex);
     for (const auto& [kind, text] : keys) {
         Room& room = RoomOf(kind);
-        if (const auto record = room.find(std::string(text)); record != room.end() && --record->second.times <= 0)
+        const auto record = room.find(std::string(text));
+        if (record == room.end()) continue;
+        if (--record->second.times <= 0) {
             room.erase(record);
+        } else {
+            record->second.last = record->second.before;
+        }
     }
 }
 
@@ -112,19 +128,43 @@ void Throttle::ForgetOldKeys(std::initializer_list<ThrottleKey> adding, DateTime
     }
 }
 
-std::string KnownAddresses::Key(std::string_view name, std::string_view address) {
-    return fmt::format("{}\n{}", name, address);
-}
-
 bool KnownAddresses::Knows(std::string_view name, std::string_view address) {
     const std::lock_guard lock(mutex);
-    return pairs.contains(Key(name, address));
+    const auto known = addresses.find(std::string(address));
+    return known != addresses.end() && std::ranges::find(known->second, name, &Pair::name) != known->second.end();
 }
 
 void KnownAddresses::Remember(std::string_view name, std::string_view address) {
     const std::lock_guard lock(mutex);
-    ForgetLowest(pairs, mostPairs - 1, std::identity());
-    pairs[Key(name, address)] = ++logins;
+    std::vector<Pair>& names = addresses[std::string(address)];
+    const uint64_t login = ++logins;
+    if (const auto known = std::ranges::find(names, name, &Pair::name); known != names.end()) {
+        known->login = login;
+        return;
+    }
+    if (names.size() >= mostPerAddress) {
+        *std::ranges::min_element(names, {}, &Pair::login) = {std::string(name), login};
+        return;
+    }
+    if (pairs >= mostPairs) ForgetOldestPairs();
+    // The sweep may have emptied this address and taken it out.
+    addresses[std::string(address)].push_back({std::string(name), login});
+    ++pairs;
+}
+
+void KnownAddresses::ForgetOldestPairs() {
+    std::vector<uint64_t> all;
+    all.reserve(pairs);
+    for (const auto& [address, names] : addresses)
+        for (const Pair& pair : names) all.push_back(pair.login);
+    const auto cut = all.begin() + static_cast<std::ptrdiff_t>(all.size() - mostPairs * 7 / 8);
+    std::ranges::nth_element(all, cut);
+    // Logins are numbered one by one, so the pairs below the cut are exactly the oldest.
+    const uint64_t oldestKept = *cut;
+    for (auto entry = addresses.begin(); entry != addresses.end();) {
+        pairs -= std::erase_if(entry->second, [&](const Pair& pair) { return pair.login < oldestKept; });
+        entry = entry->second.empty() ? addresses.erase(entry) : std::next(entry);
+    }
 }
 
 }  // namespace tarnwick::server

@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "base/DateTime.h"
+#include "server/ServiceOptions.h"
 
 namespace tarnwick::server {
 
@@ -52,6 +54,8 @@ private:
     struct Record {
         int times = 0;
         DateTime last;
+        // The time before the last, which a refund puts back, so that a try given back leaves the key as it was.
+        DateTime before;
     };
     using Room = std::unordered_map<std::string, Record>;
 
@@ -68,23 +72,38 @@ private:
     DateTime swept;
 };
 
+// Pairs of a name and an address that has logged in to it: a little over what a busy day brings.
+inline constexpr size_t kMostKnownAddresses = 50'000;
+// The accounts of a household that plays behind one router, with room to spare.
+inline constexpr size_t kMostNamesPerAddress = 20;
+
 // The addresses that each name has logged in from, in memory. A stranger's guesses at a name hold its owner back only
-// where the owner has not played before. It holds at most `mostPairs`; when full, it forgets the eighth that have gone
-// longest without a login, which only a login with the right password renews.
+// where the owner has not played before. It holds at most `mostPairs`, and at most `mostPerAddress` names for one
+// address: a name new to a full address takes the place of the one there that has gone longest without a login, so
+// however many accounts one address makes and logs in to, it pushes out only its own. When all of it is full, it
+// forgets the eighth that have gone longest without a login, which only a login with the right password renews.
 class KnownAddresses {
 public:
-    explicit KnownAddresses(size_t mostPairs) : mostPairs(mostPairs) {}
+    KnownAddresses(size_t mostPairs, size_t mostPerAddress) : mostPairs(mostPairs), mostPerAddress(mostPerAddress) {}
 
     bool Knows(std::string_view name, std::string_view address);
     void Remember(std::string_view name, std::string_view address);
 
 private:
-    static std::string Key(std::string_view name, std::string_view address);
+    struct Pair {
+        std::string name;
+        // The number of the login that last remembered it.
+        uint64_t login = 0;
+    };
+
+    void ForgetOldestPairs();
 
     const size_t mostPairs;
+    const size_t mostPerAddress;
     std::mutex mutex;
-    // The pairs, each with the number of the login that last remembered it.
-    std::unordered_map<std::string, uint64_t> pairs;
+    // By address, the names known there, each at most `mostPerAddress` long.
+    std::unordered_map<std::string, std::vector<Pair>> addresses;
+    size_t pairs = 0;
     uint64_t logins = 0;
 };
 
@@ -95,8 +114,10 @@ struct Throttles {
     KnownAddresses owners;
     // Recovery mails, by account.
     Throttle recoveryMails;
+    // Accounts made, by the address that asked for them.
+    Throttle newAccounts;
 };
 
-Throttles MakeThrottles();
+Throttles MakeThrottles(const ServiceOptions& options);
 
 }  // namespace tarnwick::server

@@ -1,6 +1,7 @@
 #include "server/guilds/GuildFunction.h"
 
 #include "base/Json.h"
+#include "server/Reading.h"
 #include "server/UserData.h"
 #include "server/accounts/Accounts.h"
 #include "server/guilds/Chat.h"
@@ -24,7 +25,7 @@ public:
         ChangeMembers();
         // Whoever applies sends a join line along, not knowing whether they will get in.
         if (request.AddGuildChatMessage && !onlyApplied) {
-            AddChatLine(call, guild.Number(), FromJson<GuildChatMessage>(*request.AddGuildChatMessage));
+            AddChatLine(call, guild.Number(), ReadRequest<GuildChatMessage>(*request.AddGuildChatMessage));
         }
         FightBoss();
         guild.Save();
@@ -58,7 +59,7 @@ private:
     }
 
     Account AccountOf(const std::string& memberJson) const {
-        const auto ids = FromJson<GuildMemberIds>(memberJson);
+        const auto ids = ReadRequest<GuildMemberIds>(memberJson);
         const Account account = AccountByMasterId(db, ids.playerMasterId);
         RequireValid(ids.playerTitleId == account.titleId, "The two ids are not of one player.");
         return account;
