@@ -6,6 +6,9 @@ find_package(pugixml REQUIRED)
 find_package(tomlplusplus REQUIRED)
 find_package(SQLiteCpp REQUIRED)
 find_package(GTest REQUIRED)
+# The service's HTTP: Beast and Asio, used as headers only, with TLS through OpenSSL.
+find_package(Boost 1.81 REQUIRED)
+find_package(OpenSSL REQUIRED)
 
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -2,11 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <thread>
-
-namespace httplib {
-class Server;
-}
 
 namespace tarnwick::server {
 
@@ -19,8 +14,9 @@ struct ListenOptions {
     // PEM files. With them the server speaks HTTPS.
     std::string certificateFile;
     std::string keyFile;
-    // Each open connection takes a thread; further ones wait their turn.
-    int threads = 128;
+    // How many requests are handled at once, each on a thread of its own, and at most how many threads wait on the
+    // connections. 0 is one of each for every core.
+    int threads = 0;
     // The header in which a reverse proxy in front names the client's address, such as "X-Forwarded-For". Without
     // one, failed logins are counted against the address that the request came from, which would be the proxy's.
     std::string clientAddressHeader;
@@ -38,11 +34,10 @@ public:
     const std::string& Url() const { return url; }
 
 private:
-    void Bind(const ListenOptions& options);
+    struct Front;
 
-    std::unique_ptr<httplib::Server> server;
+    std::unique_ptr<Front> front;
     std::string url;
-    std::thread listener;
 };
 
 }  // namespace tarnwick::server

@@ -177,9 +177,9 @@ TEST_F(ServerProgram, ACompressedOrMultipartBodyGetsNoWayRoundTheLimits) {
     attacker.set_default_headers({{kTicketHeader, Guest(1).ticket}});
     EXPECT_EQ(attacker.Post(GetTimeRequest::kPath, httplib::MultipartFormDataItems{{"a", "b", "", ""}})->status, 400);
     EXPECT_EQ(attacker.Put(GetTimeRequest::kPath)->status, 404);
+    // The server inflates nothing, so a compressed body is refused on its head.
     attacker.set_compress(true);
-    EXPECT_EQ(attacker.Post(GetTimeRequest::kPath, std::string(3 * kLargestRequest, ' '), "application/json")->status,
-              413);
+    EXPECT_EQ(attacker.Post(GetTimeRequest::kPath, std::string(800'000, ' '), "application/json")->status, 400);
     EXPECT_FALSE(Guest(2).id.empty());
 }
 
@@ -236,7 +236,7 @@ TEST_F(ServerProgram, AMalformedOrUnwelcomeRequestIsAnsweredAtOnce) {
         {head + "Content-Length: 12abc\r\n\r\n", "InvalidParams"},
         {head + "Content-Length: 2\r\nContent-Length: 3\r\n\r\n{}", "InvalidParams"},
         {head + "Content-Length: 99999999999\r\n\r\n", "RequestTooLarge"},
-        {head + "X-Long: " + std::string(9000, 'x') + "\r\n\r\n", "InvalidParams"},
+        {head + "X-Long: " + std::string(17'000, 'x') + "\r\n\r\n", "RequestTooLarge"},
         {head + "Content-Length: 200000\r\n\r\n", "NotAuthenticated"},
         {head + "Content-Length: 200000\r\nX-Authorization: made up\r\n\r\n", "NotAuthenticated"},
         {"POST /Client/LoginWithPlayFab HTTP/1.1\r\nContent-Length: 100000\r\n\r\n", "RequestTooLarge"},
@@ -251,7 +251,7 @@ TEST_F(ServerProgram, AMalformedOrUnwelcomeRequestIsAnsweredAtOnce) {
     // A save as large as a late player's, four times over, still goes in.
     const User ann = LogIn(Connect(), kAnn);
     EXPECT_EQ(ann.Try(UpdateUserDataRequest{{{kSaveDataKey, std::string(4 * 25'000, 'x')}}}), "success");
-    EXPECT_EQ(ann.Try(UpdateUserDataRequest{{{kSaveDataKey, std::string(kLargestRequest, 'x')}}}), "RequestTooLarge");
+    EXPECT_EQ(ann.Try(UpdateUserDataRequest{{{kSaveDataKey, std::string(262'144, 'x')}}}), "RequestTooLarge");
 }
 
 TEST_F(ServerProgram, AServerThatHangsOrIsGoneIsUnavailable) {
