@@ -62,7 +62,7 @@ std::string EmptyObjects(size_t bytes) {
 // Header lines of 8 kB, with never a blank line to end the head, from a few connections at once.
 void SendEndlessHeads(Attack& attack) {
     constexpr int kSenders = 4;
-    constexpr int kLines = 12'000;
+    constexpr int kLines = 42'000;
     const std::string headerLine = "X-Filler: " + std::string(8000, 'x') + "\r\n";
     std::atomic<int> sent = 0;
     Attack::Together(kSenders, [&](int sender) {
@@ -148,23 +148,34 @@ void SendJunkAddresses(Attack& attack) {
     });
 }
 
-// Each new guest stores all the public keys that it may, of 250 kB each, until 160 MB have been sent.
-void MakeGuests(Attack& attack) {
+// Stores public keys of 250 kB, or of the largest size below that the server takes, until it takes no more, and
+// gives the bytes stored.
+long long StoreAllItMay(const Attack& attack, KeptLine& line, const std::string& ticket) {
     constexpr int kKeys = 32;
-    const std::string value(250'000, 'g');
+    long long stored = 0;
+    size_t size = 250'000;
+    for (int key = 0; key < kKeys && size >= 1000 && !attack.Over();) {
+        const std::string body = ToJson(backend::UpdateUserDataRequest{
+            {{fmt::format("key{}", key), std::string(size, 'k')}}, backend::kPublicPermission});
+        if (line.Post(backend::UpdateUserDataRequest::kPath, body, ticket).status == backend::kStatusOk) {
+            stored += static_cast<long long>(size);
+            ++key;
+        } else {
+            size /= 2;
+        }
+    }
+    return stored;
+}
+
+// Each new guest stores all that it may, until 160 MB have been stored.
+void MakeGuests(Attack& attack) {
     std::atomic<long long> stored = 0;
     Send(attack, 8, 2000, [&](KeptLine& line, int sent) {
         const RawReply made =
             line.Post(backend::LoginWithCustomIDRequest::kPath,
                       ToJson(backend::LoginWithCustomIDRequest{fmt::format("stranger {}", sent), true}));
-        const auto login = LoginOf(made);
-        for (int key = 0; login && key < kKeys && stored < 160'000'000 && !attack.Over(); ++key) {
-            const std::string body = ToJson(
-                backend::UpdateUserDataRequest{{{fmt::format("key{}", key), value}}, backend::kPublicPermission});
-            if (line.Post(backend::UpdateUserDataRequest::kPath, body, login->SessionTicket).status ==
-                backend::kStatusOk)
-                stored += static_cast<long long>(value.size());
-        }
+        if (const auto login = LoginOf(made); login && stored < 160'000'000)
+            stored += StoreAllItMay(attack, line, login->SessionTicket);
         return made;
     });
 }
@@ -177,7 +188,7 @@ void Registrations(Attack& attack) {
     });
 }
 
-// One guest stores 32 public keys of 250 kB, and another reads them over and over, many at once.
+// One guest stores all the public keys that it may, and another reads them over and over, many at once.
 struct PublicKeys {
     std::string ownerId;
     std::string readerTicket;
@@ -186,19 +197,13 @@ struct PublicKeys {
         const auto [ownerTicket, id] = attack.NewGuest(StrangerAddress(0), "key owner");
         ownerId = id;
         readerTicket = attack.NewGuest(StrangerAddress(1), "key reader").first;
-        const std::string value(250'000, 'k');
         KeptLine line(attack.Port(), StrangerAddress(0));
-        for (int key = 0; key < 32; ++key) {
-            const std::string body = ToJson(
-                backend::UpdateUserDataRequest{{{fmt::format("key{}", key), value}}, backend::kPublicPermission});
-            attack.answers.Add("stored: " +
-                               line.Post(backend::UpdateUserDataRequest::kPath, body, ownerTicket).Outcome());
-        }
+        attack.answers.Add(fmt::format("stored {} kB", StoreAllItMay(attack, line, ownerTicket) / 1000));
     }
 
     void Read(Attack& attack) const {
         const std::string body = ToJson(backend::GetUserDataRequest{ownerId});
-        Send(attack, 32, 256,
+        Send(attack, 128, 256,
              [&](KeptLine& line, int) { return line.Post(backend::GetUserDataRequest::kPath, body, readerTicket); });
     }
 };
@@ -433,7 +438,7 @@ std::vector<Flood> Floods() {
         std::vector<std::string> tickets;
         for (int sender = 0; sender < 8; ++sender)
             tickets.push_back(attack.NewGuest(StrangerAddress(sender), fmt::format("body {}", sender)).first);
-        Send(attack, 32, 320, [&](KeptLine& line, int sent) {
+        Send(attack, 128, 1000, [&](KeptLine& line, int sent) {
             return line.Post(backend::GetTimeRequest::kPath, emptyObjects, tickets[sent % 8]);
         });
     };
@@ -448,7 +453,7 @@ std::vector<Flood> Floods() {
          {},
          sendEmptyObjects,
          {}},
-        {"public keys of 250 kB read many times at once",
+        {"public keys of 250 kB, or as large as taken, read many times at once",
          "public_keys",
          "",
          kSeconds,
