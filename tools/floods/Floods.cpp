@@ -80,6 +80,8 @@ void SendEndlessHeads(Attack& attack) {
 
 // Each connection sends a byte of its head every few seconds, and opens another when the server drops it.
 void Trickle(Attack& attack, int connections) {
+    // As many addresses as a stranger needs to hold them all, past a bound of connections for each.
+    const int addresses = std::clamp(connections / 16, 8, 250);
     const std::string head = "POST /Client/GetTime HTTP/1.1\r\nHost: tarnwick\r\nContent-Length: 2\r\n\r\n{}";
     std::vector<std::optional<Line>> lines(connections);
     std::vector<size_t> sent(connections);
@@ -89,7 +91,7 @@ void Trickle(Attack& attack, int connections) {
             auto& line = lines[index];
             if (!line || !line->IsOpen() || sent[index] == head.size()) {
                 if (line) attack.answers.Add(line->IsOpen() ? "sent whole" : "dropped");
-                line.emplace(attack.Port(), StrangerAddress(index), 1);
+                line.emplace(attack.Port(), StrangerAddress(index, addresses), 1);
                 sent[index] = 0;
             }
             if (line->IsOpen() && line->Send(std::string_view(head).substr(sent[index], 1))) ++sent[index];
@@ -393,7 +395,7 @@ void Send(Attack& attack, int senders, int count, const std::function<RawReply(K
     });
 }
 
-std::string StrangerAddress(int stranger) { return fmt::format("127.0.1.{}", 1 + stranger % 8); }
+std::string StrangerAddress(int stranger, int addresses) { return fmt::format("127.0.1.{}", 1 + stranger % addresses); }
 
 void Tally::Add(const std::string& outcome) {
     const std::lock_guard lock(mutex);

@@ -107,8 +107,8 @@ private:
     std::optional<Line> line;
 };
 
-// The addresses that strangers send from: 127.0.1.1 and on.
-std::string StrangerAddress(int stranger);
+// The addresses that strangers send from: 127.0.1.1 and on, the first few unless told.
+std::string StrangerAddress(int stranger, int addresses = 8);
 
 // Counts what the server answered, on any number of threads.
 class Tally {
