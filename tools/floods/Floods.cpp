@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -78,14 +79,13 @@ void SendEndlessHeads(Attack& attack) {
     });
 }
 
-// Each connection sends a byte of its head every few seconds, and opens another when the server drops it.
-void Trickle(Attack& attack, int connections) {
+// Each connection sends the first bytes of its head at once and then a byte every 4 s, and opens another when the
+// server drops it. The lines are held by one thread, as a stranger's one small program would.
+void HoldHeads(Attack& attack, int connections, const std::string& head, size_t firstBytes) {
     // As many addresses as a stranger needs to hold them all, past a bound of connections for each.
     const int addresses = std::clamp(connections / 16, 8, 250);
-    const std::string head = "POST /Client/GetTime HTTP/1.1\r\nHost: tarnwick\r\nContent-Length: 2\r\n\r\n{}";
     std::vector<std::optional<Line>> lines(connections);
     std::vector<size_t> sent(connections);
-    // The lines are held by one thread, as a stranger's one small program would.
     while (!attack.Over()) {
         for (int index = 0; index < connections && !attack.Over(); ++index) {
             auto& line = lines[index];
@@ -94,11 +94,24 @@ void Trickle(Attack& attack, int connections) {
                 line.emplace(attack.Port(), StrangerAddress(index, addresses), 1);
                 sent[index] = 0;
             }
-            if (line->IsOpen() && line->Send(std::string_view(head).substr(sent[index], 1))) ++sent[index];
+            const size_t bytes = sent[index] == 0 ? std::max<size_t>(firstBytes, 1) : 1;
+            if (line->IsOpen() && line->Send(std::string_view(head).substr(sent[index], bytes))) sent[index] += bytes;
         }
         for (int wait = 0; wait < 40 && !attack.Over(); ++wait) std::this_thread::sleep_for(100ms);
     }
     for (const auto& line : lines) attack.answers.Add(line && line->IsOpen() ? "held to the end" : "dropped");
+}
+
+void Trickle(Attack& attack, int connections) {
+    HoldHeads(attack, connections, "POST /Client/GetTime HTTP/1.1\r\nHost: tarnwick\r\nContent-Length: 2\r\n\r\n{}", 1);
+}
+
+// Heads just under the bound, held open by as many connections as the server takes, from a few hundred addresses.
+void HoldFullHeads(Attack& attack) {
+    constexpr size_t kHeadBytes = 15'000;
+    const std::string head =
+        "POST /Client/GetTime HTTP/1.1\r\nHost: tarnwick\r\nX-Filler: " + std::string(kHeadBytes + 100, 'x');
+    HoldHeads(attack, 4000, head, kHeadBytes);
 }
 
 // A chunked body over the limit, whose last bytes, sent once the server has answered, are a whole request of its own.
@@ -259,6 +272,12 @@ double Settle(const ServerProcess& server, double& seconds) {
 }  // namespace
 
 ServerProcess::ServerProcess(const std::string& program, const std::string& options) {
+    // Floods hold thousands of connections, at both ends.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
     output = popen(
         fmt::format("echo $$; exec '{}' serve --db '{}/game.db' --port 0 {}", program, folder.Path(), options).c_str(),
         "r");
@@ -478,6 +497,13 @@ std::vector<Flood> Floods() {
          {}},
         {"new guest accounts that store all they may", "new_guests", "", kSeconds, {}, MakeGuests, {}},
         {"registrations", "registrations", "", kSeconds, {}, Registrations, {}},
+        {"4,000 connections from 250 addresses, each holding a head of 15 kB",
+         "full_heads",
+         "",
+         kSeconds,
+         {},
+         HoldFullHeads,
+         {}},
     };
 }
 
