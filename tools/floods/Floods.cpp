@@ -255,7 +255,7 @@ double Median(std::vector<double> samples) {
 
 // Gives what the server holds once it has stopped giving memory back, or after a minute.
 double Settle(const ServerProcess& server, double& seconds) {
-    constexpr size_t kSteadyReadings = 7;
+    constexpr size_t kSteadyReadings = 5;
     const auto start = Clock::now();
     std::vector<double> readings;
     while (true) {
@@ -522,7 +522,8 @@ FloodFigures Measure(const std::string& serverProgram, const Flood& flood) {
     std::vector<double> quiet;
     for (int login = 0; login < 21; ++login) quiet.push_back(LogInThePlayer(server.Port()).seconds);
     figures.quietLogin = Median(quiet);
-    std::this_thread::sleep_for(2s);
+    // Idle is what the server holds at rest, once it has had time to give back what the warming up freed.
+    std::this_thread::sleep_for(1500ms);
     server.ForgetPeak();
     figures.idle = server.ResidentMegabytes();
     const double disk = server.DiskMegabytes();
