@@ -7,9 +7,9 @@
 
 namespace tarnwick::server {
 
-// The most JSON values in a text from a player that the service reads: four times the 2,372 of a late player's save,
-// the largest such text, where a request's body holds a few dozen. A body of a quarter megabyte could otherwise hold
-// some 90,000 values, and cost megabytes to read.
+// The most JSON values in a request's body: four times the 2,372 of a late player's save, were it ever sent as a
+// record rather than as the one string that it is; a real body holds a few dozen. A body of a quarter megabyte could
+// otherwise hold some 90,000 values, and cost megabytes to read.
 inline constexpr size_t kMostJsonValues = 10'000;
 
 // Whether the text holds at most `most` values, counted as they are read and without building any of them, so that

@@ -16,6 +16,8 @@ constexpr int kKeysPerAccount = 32;
 constexpr size_t kLargestValue = 128 << 10;
 // The save and its backup at their largest: what one player can make the disk hold, whatever the keys.
 constexpr size_t kMostBytesPerAccount = 256 << 10;
+// A save as large as a key holds, written as the game writes one, has some 13,000 values.
+constexpr size_t kMostSaveValues = 40'000;
 
 struct SavedLevel {
     double playerLevel = 0;
@@ -52,9 +54,8 @@ void WriteUserData(Database& db, const Account& account, const std::string& key,
                    bool isPublic) {
     RequireName(key, kLongestKey, "The key");
     RequireValid(value.size() <= kLargestValue,
-                 fmt::format("The value of \"{}\" is {} bytes, over the {} KiB that a key "
-                             "holds.",
-                             key, value.size(), kLargestValue >> 10));
+                 fmt::format("The value of \"{}\" is {} bytes, over the {} KiB that a key holds.", key, value.size(),
+                             kLargestValue >> 10));
     if (db.Run("UPDATE user_data SET public = ?, value = ? WHERE account = ? AND key = ?", isPublic, value,
                account.number, key))
         return;
@@ -66,9 +67,7 @@ void WriteUserData(Database& db, const Account& account, const std::string& key,
 // After the writes of one request, inside its transaction, so that an update that goes over is refused whole.
 void RequireDataWithinBounds(Database& db, const Account& account) {
     const auto bytes = db.Get<int64_t>(
-        "SELECT coalesce(sum(length(CAST(value AS BLOB))), 0) FROM user_data "
-        "WHERE account = ?",
-        account.number);
+        "SELECT coalesce(sum(length(CAST(value AS BLOB))), 0) FROM user_data WHERE account = ?", account.number);
     RequireValid(bytes <= static_cast<int64_t>(kMostBytesPerAccount),
                  fmt::format("The account's data would be {} bytes, over the {} KiB that an account holds.", bytes,
                              kMostBytesPerAccount >> 10));
@@ -81,7 +80,7 @@ std::optional<std::string> ReadUserData(Database& db, const Account& account, co
 double HeroLevel(Database& db, const Account& account) {
     const std::string save = ReadUserData(db, account, kSaveDataKey).value_or("{}");
     // Whatever a player stored is read only as far as a real save goes.
-    if (!HasFewJsonValues(save)) return 0;
+    if (!HasFewJsonValues(save, kMostSaveValues)) return 0;
     return TryFromJson<SavedLevel>(save).value_or(SavedLevel{}).playerLevel;
 }
 

@@ -193,9 +193,7 @@ TEST_P(Accounts, GuessingAPasswordIsHeldBackWithoutShuttingOthersOut) {
     EXPECT_EQ(LogInFrom(service, "198.51.100.1", right), "TooManyAttempts");
     Advance(0.5);
     EXPECT_EQ(LogIn(Connect(), right).id, heroId);
-    // The owner's login leaves the stranger's count as it was: the wait that was over lets one guess through, and
-    // the next waits twice as long.
-    EXPECT_EQ(LogInFrom(service, "198.51.100.2", wrong), "InvalidUsernameOrPassword");
+    // The owner's login leaves the stranger's count: the name is still held back.
     EXPECT_EQ(LogInFrom(service, "198.51.100.2", wrong), "TooManyAttempts");
 
     // However long a stranger keeps guessing, the owner waits a minute at most, and a name left alone for a quarter
@@ -207,7 +205,8 @@ TEST_P(Accounts, GuessingAPasswordIsHeldBackWithoutShuttingOthersOut) {
     EXPECT_EQ(LogInFrom(service, "198.51.100.4", {"ann", "ann's secret"}), "TooManyAttempts");
     Advance(60);
     EXPECT_EQ(LogInFrom(service, "198.51.100.4", {"ann", "ann's secret"}), "success");
-    Advance(15 * 60);
+    // A quarter of an hour after its last try, the owner's included, it starts afresh.
+    Advance(15 * 60 + 1);
     for (int guess = 0; guess < 5; ++guess) {
         EXPECT_EQ(LogInFrom(service, "198.51.100.3", {"ann", "a wrong guess"}), "InvalidUsernameOrPassword");
     }

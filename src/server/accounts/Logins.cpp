@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "base/Strings.h"
+#include "server/Service.h"
 #include "server/accounts/Accounts.h"
 #include "server/accounts/Secrets.h"
 #include "server/accounts/Sessions.h"
@@ -49,14 +50,15 @@ std::optional<int64_t> FindGoogleAccount(Database& db, const std::string& google
 }
 
 // A new account counted against the address that asked for it. The count is given back unless `Keep` is called,
-// once the transaction that made the account has been committed, so that a refused request costs nothing.
+// once the transaction that made the account has been committed, so that a refused request costs nothing. The
+// in-process line is not counted: its service is the device's own, and its disk is nobody else's.
 class NewAccountCount {
 public:
-    explicit NewAccountCount(const Visit& visit) : visit(visit) {
-        visit.throttles.newAccounts.Take({Key()}, visit.now, "new accounts");
+    explicit NewAccountCount(const Visit& visit) : visit(visit), counts(visit.client != kThisDevice) {
+        if (counts) visit.throttles.newAccounts.Take({Key()}, visit.now, "new accounts");
     }
     ~NewAccountCount() {
-        if (!kept) visit.throttles.newAccounts.Refund({Key()});
+        if (counts && !kept) visit.throttles.newAccounts.Refund({Key()});
     }
     NewAccountCount(const NewAccountCount&) = delete;
     NewAccountCount& operator=(const NewAccountCount&) = delete;
@@ -67,6 +69,7 @@ private:
     ThrottleKey Key() const { return {KeyKind::Address, visit.client}; }
 
     const Visit& visit;
+    const bool counts;
     bool kept = false;
 };
 
@@ -77,6 +80,20 @@ void KeepCount(NewAccountCounts& counted) {
     if (counted) counted->Keep();
 }
 
+std::optional<Account> FindGuestAccount(Database& db, const std::string& deviceId) {
+    RequireName(deviceId, kLongestDeviceId, "The device's id");
+    const auto number = db.Find<int64_t>("SELECT number FROM accounts WHERE device_digest = ?", Digest(deviceId));
+    return number ? std::optional(AccountByNumber(db, *number)) : std::nullopt;
+}
+
+// Whoever asks is told at once, before the password is hashed, that a name or an address is taken.
+void RequireAvailable(Database& db, const RegisterPlayFabUserRequest& request) {
+    Require(!db.Has("SELECT 1 FROM accounts WHERE email = ?", request.Email), ErrorCode::EmailAddressNotAvailable,
+            "That e-mail address is taken.");
+    Require(!db.Has("SELECT 1 FROM accounts WHERE username = ?", request.Username), ErrorCode::UsernameNotAvailable,
+            "That username is taken.");
+}
+
 void LinkGoogle(Database& db, const Account& account, const std::string& googleId) {
     const int linked =
         db.Run("UPDATE accounts SET google_id = ? WHERE number = ? AND google_id IS NULL", googleId, account.number);
@@ -84,12 +101,6 @@ void LinkGoogle(Database& db, const Account& account, const std::string& googleI
 }
 
 }  // namespace
-
-std::optional<Account> FindGuestAccount(Database& db, const std::string& deviceId) {
-    RequireName(deviceId, kLongestDeviceId, "The device's id");
-    const auto number = db.Find<int64_t>("SELECT number FROM accounts WHERE device_digest = ?", Digest(deviceId));
-    return number ? std::optional(AccountByNumber(db, *number)) : std::nullopt;
-}
 
 Account GuestAccount(Database& db, const std::string& deviceId, bool create, DateTime now) {
     if (auto account = FindGuestAccount(db, deviceId)) return *account;
@@ -116,14 +127,6 @@ LoginResult Serve(const Visit& visit, const LoginWithCustomIDRequest& request) {
     });
     KeepCount(counted);
     return login;
-}
-
-// Whoever asks is told at once, before the password is hashed, that a name or an address is taken.
-void RequireAvailable(Database& db, const RegisterPlayFabUserRequest& request) {
-    Require(!db.Has("SELECT 1 FROM accounts WHERE email = ?", request.Email), ErrorCode::EmailAddressNotAvailable,
-            "That e-mail address is taken.");
-    Require(!db.Has("SELECT 1 FROM accounts WHERE username = ?", request.Username), ErrorCode::UsernameNotAvailable,
-            "That username is taken.");
 }
 
 LoginResult Serve(const Visit& visit, const RegisterPlayFabUserRequest& request) {

@@ -89,7 +89,6 @@ void Throttle::Take(std::initializer_list<ThrottleKey> keys, DateTime now, std::
     for (const auto& [kind, text] : keys) {
         Record& record = RoomOf(kind)[std::string(text)];
         record.times = now - record.last > rule.forgetAfter ? 1 : record.times + 1;
-        record.before = record.last;
         record.last = now;
     }
 }
@@ -98,13 +97,8 @@ void Throttle::Refund(std::initializer_list<ThrottleKey> keys) {
     const std::lock_guard lock(mutex);
     for (const auto& [kind, text] : keys) {
         Room& room = RoomOf(kind);
-        const auto record = room.find(std::string(text));
-        if (record == room.end()) continue;
-        if (--record->second.times <= 0) {
+        if (const auto record = room.find(std::string(text)); record != room.end() && --record->second.times <= 0)
             room.erase(record);
-        } else {
-            record->second.last = record->second.before;
-        }
     }
 }
 

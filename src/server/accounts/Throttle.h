@@ -54,8 +54,6 @@ private:
     struct Record {
         int times = 0;
         DateTime last;
-        // The time before the last, which a refund puts back, so that a try given back leaves the key as it was.
-        DateTime before;
     };
     using Room = std::unordered_map<std::string, Record>;
 
