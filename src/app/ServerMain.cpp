@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <sys/resource.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <future>
@@ -44,10 +46,20 @@ sigset_t BlockStopSignals() {
     return signals;
 }
 
+// Each connection takes a file, and the soft limit is often far below what the system allows the process.
+void OpenAsManyFilesAsAllowed() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+}
+
 void Serve(const Arguments& arguments) {
     MemoryKeeper::ShareArenas();
     const sigset_t stopSignals = BlockStopSignals();
     const MemoryKeeper memory;
+    OpenAsManyFilesAsAllowed();
     // With port 0 the address is known only once the server listens.
     std::promise<std::string> address;
     ServiceOptions options = WithShippedContent(arguments.service);

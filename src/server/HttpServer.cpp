@@ -53,9 +53,11 @@ constexpr size_t kRequestsPerConnection = 1000;
 // The game holds one or two connections at a time. A carrier's NAT puts many phones behind one address: 64 lets a
 // few dozen of them play at once, while one stranger holds under 2 % of all the connections.
 constexpr size_t kMostConnectionsPerAddress = 64;
-// A waiting connection costs at most a head's buffer, so all of them together stay well within the memory that a
-// flood may cost. Fewer where the process may not open as many files.
-constexpr size_t kMostConnections = 4096;
+// A connection that holds a head of 16 KiB costs some 22 KiB in all, so this many stay within the 64 MB that a flood
+// may cost the server. Fewer where the process may not open as many files.
+constexpr size_t kMostConnections = 2048;
+// Over TLS a connection keeps buffers for whole records on either side of the encryption, some 80 KiB in all.
+constexpr size_t kMostSecureConnections = 768;
 // Files that the process keeps for other things than connections: the database, its journal, mail, the logs.
 constexpr size_t kFilesForTheRest = 64;
 // Requests that may wait for a worker, for each worker. A login takes some 100 ms of a core, so the last one in a full
@@ -306,11 +308,11 @@ size_t ThreadCount(const ListenOptions& options) {
 }
 
 // A connection takes a file, and the process may open only so many.
-size_t MostConnections() {
+size_t MostConnections(const ListenOptions& options) {
+    const size_t most = options.certificateFile.empty() ? kMostConnections : kMostSecureConnections;
     rlimit files{};
-    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return kMostConnections;
-    return std::min(kMostConnections,
-                    files.rlim_cur > 2 * kFilesForTheRest ? files.rlim_cur - kFilesForTheRest : kFilesForTheRest);
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return most;
+    return std::min(most, files.rlim_cur > 2 * kFilesForTheRest ? files.rlim_cur - kFilesForTheRest : kFilesForTheRest);
 }
 
 asio::ssl::context MakeTls(const ListenOptions& options) {
@@ -380,7 +382,8 @@ HttpServer::Front::Front(Service& service, const ListenOptions& options)
       options(options),
       threadCount(ThreadCount(options)),
       // Behind a proxy every connection comes from the proxy, which limits its clients itself.
-      doors(MostConnections(), options.clientAddressHeader.empty() ? kMostConnectionsPerAddress : kMostConnections),
+      doors(MostConnections(options),
+            options.clientAddressHeader.empty() ? kMostConnectionsPerAddress : MostConnections(options)),
       workers(threadCount) {
     if (!options.certificateFile.empty()) tls.emplace(MakeTls(options));
 }

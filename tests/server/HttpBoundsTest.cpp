@@ -1,16 +1,19 @@
 #include <arpa/inet.h>
 #include <fmt/core.h>
 #include <netinet/in.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <future>
 #include <thread>
 
 #include "server/ServiceFixture.h"
+#include "server/ShellCommand.h"
 
 namespace tarnwick::server {
 namespace {
@@ -28,6 +31,8 @@ public:
         sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         connected = bind(socket, reinterpret_cast<sockaddr*>(&own), sizeof own) == 0 &&
                     connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0;
+        const timeval patience{.tv_sec = 5};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     }
     Line(const Line&) = delete;
     ~Line() { close(socket); }
@@ -55,6 +60,8 @@ public:
 
     // As a client does that has no more to say.
     void EndSending() { shutdown(socket, SHUT_WR); }
+
+    int Socket() const { return socket; }
 
     // What the server has sent so far.
     std::string reply;
@@ -311,7 +318,7 @@ TEST_F(HttpBounds, ConnectionsAreCappedForEachAddressAndInAll) {
     getrlimit(RLIMIT_NOFILE, &files);
     files.rlim_cur = files.rlim_max;
     setrlimit(RLIMIT_NOFILE, &files);
-    if (files.rlim_cur < 9000) GTEST_SKIP() << "this process may open only " << files.rlim_cur << " files";
+    if (files.rlim_cur < 4500) GTEST_SKIP() << "this process may open only " << files.rlim_cur << " files";
     Serve();
 
     auto fromOne = Hold(port, "127.0.1.1", 64);
@@ -327,7 +334,7 @@ TEST_F(HttpBounds, ConnectionsAreCappedForEachAddressAndInAll) {
     fromOne.clear();
 
     std::vector<std::unique_ptr<Line>> all;
-    for (int address = 1; address <= 64; ++address) {
+    for (int address = 1; address <= 32; ++address) {
         for (auto& line : Hold(port, fmt::format("127.0.2.{}", address), 64)) all.push_back(std::move(line));
     }
     EXPECT_EQ(Knock(port, "127.0.3.1"), "nothing");
@@ -388,10 +395,75 @@ TEST_F(HttpBounds, BehindAProxyOnlyAnAddressIsTakenForTheClients) {
         {"203.0.113.9,", "InvalidParams"},  {"", "InvalidParams"},
     };
     for (const auto& [header, outcome] : cases) {
-        const std::string request =
-            Post(LoginWithPlayFabRequest::kPath, guess, fmt::format("X-Forwarded-For: {}\r\n", header));
+        const std::string request = Post(LoginWithPlayFabRequest::kPath, guess,
+                                         fmt::format("Connection: close\r\nX-Forwarded-For: {}\r\n", header));
         EXPECT_EQ(Outcome(Exchange(request)), outcome) << header.substr(0, 40);
     }
+}
+
+// One connection over TLS, without a look at the server's certificate.
+class SecureLine {
+public:
+    SecureLine(SSL_CTX* context, int port, const char* from) : line(port, from), ssl(SSL_new(context)) {
+        SSL_set_fd(ssl, line.Socket());
+        connected = SSL_connect(ssl) == 1;
+    }
+    SecureLine(const SecureLine&) = delete;
+    ~SecureLine() { SSL_free(ssl); }
+
+    bool Send(std::string_view bytes) {
+        return connected && SSL_write(ssl, bytes.data(), static_cast<int>(bytes.size())) == int(bytes.size());
+    }
+
+    // What comes until the server ends the connection, or has sent nothing for five seconds.
+    std::string Read() {
+        std::string reply;
+        char buffer[4096];
+        for (int got; connected && (got = SSL_read(ssl, buffer, sizeof buffer)) > 0;) reply.append(buffer, got);
+        return reply;
+    }
+
+    bool connected = false;
+
+private:
+    Line line;
+    SSL* ssl;
+};
+
+TEST_F(HttpBounds, OverTlsTheBoundsHoldWithFewerConnections) {
+    const std::string certificate = folder.Path() + "/cert.pem";
+    const std::string key = folder.Path() + "/key.pem";
+    ASSERT_TRUE(RunShellCommand(
+        fmt::format("openssl req -x509 -newkey ed25519 -nodes -subj /CN=localhost -out {} -keyout {} 2>&1", certificate,
+                    key),
+        ""));
+    Serve({.certificateFile = certificate, .keyFile = key});
+    // The library writes to a connection that the server may have ended.
+    std::signal(SIGPIPE, SIG_IGN);
+    const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+
+    SecureLine guest(context.get(), port, "127.0.0.1");
+    guest.Send(Post(LoginWithCustomIDRequest::kPath, Guest("secure"), "Connection: close\r\n"));
+    const std::string login = guest.Read();
+    ASSERT_EQ(Outcome(login), "success");
+    const size_t ticket = login.find("\"SessionTicket\":\"") + 17;
+
+    SecureLine refused(context.get(), port, "127.0.0.1");
+    refused.Send(Chunked(UpdateUserDataRequest::kPath, SaveOfSize(300'000),
+                         "X-Authorization: " + login.substr(ticket, login.find('"', ticket) - ticket) + "\r\n"));
+    const std::string reply = refused.Read();
+    EXPECT_EQ(Outcome(reply), "RequestTooLarge");
+    EXPECT_EQ(CountOf(reply, "HTTP/1.1 "), 1);
+    EXPECT_THAT(reply, HasSubstr("\r\nConnection: close\r\n"));
+
+    // A connection over TLS holds buffers of its own, so there are fewer of them.
+    std::vector<std::unique_ptr<SecureLine>> held;
+    for (int line = 0; line < 768; ++line) {
+        held.push_back(
+            std::make_unique<SecureLine>(context.get(), port, fmt::format("127.0.5.{}", line / 64 + 1).c_str()));
+        EXPECT_TRUE(held.back()->Send("POST /Client/GetTime HTTP/1.1\r\n")) << line;
+    }
+    EXPECT_FALSE(SecureLine(context.get(), port, "127.0.6.1").connected);
 }
 
 }  // namespace
