@@ -284,7 +284,7 @@ ServerProcess::ServerProcess(const std::string& program, const std::string& opti
     char address[100];
     if (!output || std::fscanf(output, "%d Listening on %99s", &process, address) != 2)
         throw std::runtime_error("The server did not start.");
-    url = address;
+    const std::string url = address;
     port = std::stoi(url.substr(url.rfind(':') + 1));
 }
 
@@ -424,12 +424,6 @@ void Tally::Add(const std::string& outcome) {
     } else {
         ++known->second;
     }
-}
-
-int Tally::Count(const std::string& outcome) const {
-    const std::lock_guard lock(mutex);
-    const auto known = std::ranges::find(counts, outcome, &std::pair<std::string, int>::first);
-    return known == counts.end() ? 0 : known->second;
 }
 
 std::string Tally::Text() const {

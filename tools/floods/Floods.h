@@ -29,7 +29,6 @@ public:
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     int Port() const { return port; }
-    const std::string& Url() const { return url; }
     pid_t Process() const { return process; }
 
     // In megabytes. Each throws std::runtime_error when the process cannot be read, as when it has died, so that a
@@ -51,7 +50,6 @@ private:
     FILE* output = nullptr;
     pid_t process = 0;
     int port = 0;
-    std::string url;
 };
 
 // A reply as it came off the wire.
@@ -114,9 +112,8 @@ std::string StrangerAddress(int stranger, int addresses = 8);
 class Tally {
 public:
     void Add(const std::string& outcome);
-    // "success 3, RequestTooLarge 1,021"
+    // "success 3, RequestTooLarge 1021"
     std::string Text() const;
-    int Count(const std::string& outcome) const;
 
 private:
     mutable std::mutex mutex;
