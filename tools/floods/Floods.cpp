@@ -142,21 +142,15 @@ void LookForTheSmuggledAccount(Attack& attack) {
     if (reply.status == backend::kStatusOk) attack.ranUnsent = true;
 }
 
-// A user name that the failed logins below are aimed at, since a name that nobody has leaves no count.
-constexpr const char* kAimedAt = "ann";
-
-void Register(Attack& attack) {
-    Ask(attack.Port(), "127.0.0.1",
-        backend::RegisterPlayFabUserRequest{"ann@example.org", kAimedAt, "Ann", "long secret"});
-}
-
-// As a proxy passes them on: every request from the proxy's address, each naming a client of 8 kB of junk.
+// As a proxy passes them on: every request from the proxy's address, each naming a client of 8 kB of junk, and each a
+// failed login, which is counted against the client's address.
 void SendJunkAddresses(Attack& attack) {
-    const std::string body = ToJson(backend::LoginWithPlayFabRequest{kAimedAt, "a wrong guess"});
     const std::string junk(8000, 'j');
     Attack::Together(8, [&](int sender) {
         KeptLine proxy(attack.Port(), "127.0.0.2");
         for (int sent = sender; sent < 20'000 && !attack.Over(); sent += 8) {
+            const std::string body =
+                ToJson(backend::LoginWithPlayFabRequest{fmt::format("nobody{}", sent), "a wrong guess"});
             const std::string header = fmt::format("X-Forwarded-For: 10.0.0.1, {}{}\r\n", sent, junk);
             attack.answers.Add(proxy.Post(backend::LoginWithPlayFabRequest::kPath, body, "", header).Outcome());
         }
@@ -486,7 +480,7 @@ std::vector<Flood> Floods() {
          "proxy_junk",
          "--client-address-header X-Forwarded-For",
          kSeconds,
-         Register,
+         {},
          SendJunkAddresses,
          {}},
         {"new guest accounts that store all they may", "new_guests", "", kSeconds, {}, MakeGuests, {}},
