@@ -182,8 +182,8 @@ public:
     explicit Workers(size_t count) : pool(count), most(count * (1 + kWaitingPerWorker)) {}
 
     // Runs `work` on a worker and gives its result back on the caller's executor, or gives nothing at once when as
-    // many requests as may are handled or waiting. The caller keeps `work` until then: g++ 12 may destroy a
-    // temporary that a coroutine is given twice.
+    // many requests as may are handled or waiting. The caller keeps `work` until then: g++ 12 destroys twice a
+    // temporary that is handed to a coroutine within a co_await.
     template <class Work>
     asio::awaitable<std::optional<std::invoke_result_t<Work>>> Run(const Work& work) {
         using Result = std::invoke_result_t<Work>;
@@ -220,7 +220,6 @@ struct Answer {
     unsigned version = 11;
     // Held until the reply is out.
     Share underWay;
-    Share body;
 };
 
 Answer Refuse(backend::ErrorCode code, const char* message) {
@@ -496,6 +495,8 @@ asio::awaitable<std::optional<Answer>> HttpServer::Front::Read(Stream& stream, b
     if (IsParseError(error)) co_return Refuse(InvalidParams, "The request could not be read.");
     if (error) co_return std::nullopt;
 
+    // Until its reply is out, a stop waits for it.
+    Share underWay = *Share::Take(this->underWay, 1, SIZE_MAX);
     const unsigned version = head.get().version();
     const bool keepAlive = head.get().keep_alive();
     const std::string target(View(head.get().target()));
@@ -512,11 +513,10 @@ asio::awaitable<std::optional<Answer>> HttpServer::Front::Read(Stream& stream, b
         // A body that came with it is not read, and would be taken for the next request.
         if (head.chunked() || head.content_length().value_or(0) > 0) answer->hangUp = true;
     } else if (!answer) {
-        Share underWay = *Share::Take(this->underWay, 1, SIZE_MAX);
         answer = co_await ReadBody(stream, buffer, head, path, client);
-        if (answer) answer->underWay = std::move(underWay);
     }
     if (answer) {
+        answer->underWay = std::move(underWay);
         answer->version = version;
         answer->hangUp = answer->hangUp || !keepAlive;
     }
@@ -602,7 +602,8 @@ asio::awaitable<std::optional<Answer>> HttpServer::Front::ReadBody(Stream& strea
         reply = co_await workers.Run(handle);
     }
     if (!reply) co_return Busy();
-    co_return Answer{.reply = std::move(*reply), .page = isForm, .body = std::move(*room)};
+    // The body goes, and its room with it.
+    co_return Answer{.reply = std::move(*reply), .page = isForm};
 }
 
 HttpServer::HttpServer(Service& service, const ListenOptions& options)

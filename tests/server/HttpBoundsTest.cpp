@@ -346,6 +346,33 @@ TEST_F(HttpBounds, ConnectionsAreCappedForEachAddressAndInAll) {
     EXPECT_EQ(outcome, "NotAuthenticated");
 }
 
+// Each body being read is kept whole until it is handled, so the server reads only so many at once.
+TEST_F(HttpBounds, ThirtyTwoMibOfBodiesAreReadAtOnceAndTheNextIsToldThatTheServerIsBusy) {
+    Serve();
+    const std::string ticket = fmt::format("X-Authorization: {}\r\n", Ticket());
+    const std::string head =
+        fmt::format("POST {} HTTP/1.1\r\n{}Content-Length: 262144\r\n\r\n", UpdateUserDataRequest::kPath, ticket);
+    std::vector<std::unique_ptr<Line>> halfway;
+    for (int line = 0; line < 129; ++line) {
+        halfway.push_back(std::make_unique<Line>(port, fmt::format("127.0.8.{}", line / 32 + 1).c_str()));
+        halfway.back()->Send(head);
+    }
+    int busy = 0;
+    Line* waiting = nullptr;
+    for (auto& line : halfway) {
+        line->Read(0.01);
+        if (line->reply.empty()) waiting = line.get();
+        busy += Outcome(line->reply) == "ServiceUnavailable";
+    }
+    EXPECT_EQ(busy, 1);
+    // A body that has come gives its room back.
+    ASSERT_TRUE(waiting);
+    waiting->Send(SaveOfSize(262'144));
+    waiting->Read(0.5);
+    EXPECT_EQ(Outcome(waiting->reply), "success");
+    EXPECT_EQ(Outcome(Exchange(Post(UpdateUserDataRequest::kPath, SaveOfSize(262'144), ticket))), "success");
+}
+
 // Google logins wait for the test here, as a password's hash would keep a core busy.
 TEST_F(HttpBounds, PastTheWorkersAndTheirQueueARequestIsToldAtOnceThatTheServerIsBusy) {
     Serve({.threads = 2});
