@@ -10,6 +10,7 @@
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "server/HttpServer.h"
+#include "server/Memory.h"
 #include "server/Service.h"
 #include "server/ShellCommand.h"
 #include "server/ShippedContent.h"
@@ -55,7 +56,9 @@ void OpenAsManyFilesAsAllowed() {
 }
 
 void Serve(const Arguments& arguments) {
+    MemoryKeeper::ShareArenas();
     const sigset_t stopSignals = BlockStopSignals();
+    const MemoryKeeper memory;
     OpenAsManyFilesAsAllowed();
     // With port 0 the address is known only once the server listens.
     std::promise<std::string> address;

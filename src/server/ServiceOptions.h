@@ -9,10 +9,11 @@
 
 namespace tarnwick::server {
 
-// How hard Argon2id works on a password.
+// How hard Argon2id works on a password. Two passes over 19 MiB is the least that is commonly advised; more memory
+// would be taken from the room that the whole server has, since a few passwords are worked on at once.
 struct PasswordCost {
     unsigned passes = 2;
-    size_t memoryBytes = 64 << 20;
+    size_t memoryBytes = 19 << 20;
 
     // For tests.
     static PasswordCost Cheapest() { return {1, 8192}; }

@@ -54,13 +54,6 @@ protected:
         return printed ? std::optional<std::string>(Trim(*printed)) : std::nullopt;
     }
 
-    // What the server holds in memory.
-    double ResidentMegabytes() const {
-        const std::string status = ReadFile(fmt::format("/proc/{}/status", process)).value_or("");
-        const size_t line = status.find("VmRSS:");
-        return line == status.npos ? 0 : std::stod(status.substr(line + 6)) / 1024;
-    }
-
     std::unique_ptr<Transport> Connect() { return MakeHttpTransport(url, 60); }
     User Guest(int device) { return LogIn(Connect(), LoginWithCustomIDRequest{std::to_string(device), true}); }
 
@@ -259,65 +252,6 @@ TEST_F(ServerProgram, AMalformedOrUnwelcomeRequestIsAnsweredAtOnce) {
     const User ann = LogIn(Connect(), kAnn);
     EXPECT_EQ(ann.Try(UpdateUserDataRequest{{{kSaveDataKey, std::string(4 * 25'000, 'x')}}}), "success");
     EXPECT_EQ(ann.Try(UpdateUserDataRequest{{{kSaveDataKey, std::string(262'144, 'x')}}}), "RequestTooLarge");
-}
-
-struct Post {
-    const char* path = LoginWithPlayFabRequest::kPath;
-    std::string body;
-};
-
-// Each sender keeps one connection open, as a hostile client would, and they send `count` requests between them.
-void Flood(const std::string& url, int senders, int count, const std::function<Post(int)>& request) {
-    // A server that hangs up on a request that it refuses would otherwise end the sender.
-    std::signal(SIGPIPE, SIG_IGN);
-    std::vector<std::jthread> threads;
-    for (int sender = 0; sender < senders; ++sender) {
-        threads.emplace_back([&, sender] {
-            httplib::Client attacker(url);
-            attacker.set_keep_alive(true);
-            attacker.set_tcp_nodelay(true);
-            for (int sent = sender; sent < count; sent += senders) {
-                const Post post = request(sent);
-                attacker.Post(post.path, post.body, "application/json");
-            }
-        });
-    }
-}
-
-Post Guess(const std::string& name) { return {.body = ToJson(LoginWithPlayFabRequest{name, "a wrong guess"})}; }
-
-// Nothing of a name that nobody has, or of a body that is refused, is kept.
-TEST_F(ServerProgram, AFloodOfNamesOrOfLargeBodiesLeavesTheServersMemoryWhereItWas) {
-    struct Case {
-        const char* flood;
-        int senders;
-        int count;
-        std::function<Post(int)> request;
-    };
-    const std::string megabyte(1 << 20, 'x');
-    const auto longName = [&](int sent) { return Guess(fmt::format("{}{}", sent, megabyte)); };
-    const std::string largeSave = ToJson(UpdateUserDataRequest{{{kSaveDataKey, std::string(1'600'000, 'x')}}});
-    const Case cases[] = {
-        {"short names, each new", 16, 100'000, [](int sent) { return Guess(fmt::format("n{}", sent)); }},
-        {"names of a megabyte", 8, 400, longName},
-        {"names of a megabyte on one connection", 1, 100, longName},
-        {"saves of 1.6 MB without a ticket", 8, 300,
-         [&](int) { return Post{.path = UpdateUserDataRequest::kPath, .body = largeSave}; }},
-    };
-    for (const Case& flood : cases) {
-        Stop(SIGKILL);
-        Start();
-        Flood(url, 16, 800, [](int sent) { return Guess(fmt::format("warm{}", sent % 10)); });
-        double resident[3] = {ResidentMegabytes()};
-        for (int time = 1; time <= 2; ++time) {
-            Flood(url, flood.senders, flood.count, flood.request);
-            resident[time] = ResidentMegabytes();
-        }
-        std::printf("%s, %d twice: %.1f, %.1f and %.1f MiB\n", flood.flood, flood.count, resident[0], resident[1],
-                    resident[2]);
-        // Unmended, the smallest of these floods grew it by 12 MiB; what a heap keeps of its peak is left room.
-        EXPECT_LT(resident[2] - resident[0], 6) << flood.flood;
-    }
 }
 
 TEST_F(ServerProgram, AServerThatHangsOrIsGoneIsUnavailable) {

@@ -15,7 +15,7 @@ namespace {
 class Report {
 public:
     void Add(std::string_view key, double value, std::string_view meaning) {
-        fmt::print("{:<22}{:>10.4g}  {}\n", key, value, meaning);
+        fmt::print("{:<30}{:>10.4g}  {}\n", key, value, meaning);
         std::fflush(stdout);
         members.push_back(fmt::format("\"{}\":{:.6g}", key, value));
     }
@@ -52,6 +52,13 @@ void MeasureServer(Report& report) {
     const LeaderboardTimes lists = MeasureLeaderboards();
     report.Add("top_100_ms", lists.top, "the top of a leaderboard of 100,000 players");
     report.Add("around_player_ms", lists.aroundPlayer, "the list around its last player");
+    const FloodCosts floods = MeasureFloods();
+    report.Add("slow_login_ratio", floods.slowLoginRatio, "a login with 1,000 slow connections held, to a quiet one");
+    report.Add("slow_login_worst_ratio", floods.slowLoginWorst, "the slowest of those logins, to a quiet one");
+    for (const FloodCost& flood : floods.floods) {
+        report.Add(flood.name + "_peak_mb", flood.peak, "over idle at the peak of that flood");
+        report.Add(flood.name + "_settled_mb", flood.settled, "over idle once it settled");
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <future>
 
 #include "backend/HttpTransport.h"
@@ -11,6 +12,7 @@
 #include "backend/UserData.h"
 #include "base/Files.h"
 #include "base/Json.h"
+#include "floods/Floods.h"
 #include "server/HttpServer.h"
 #include "server/Service.h"
 #include "server/Statistics.h"
@@ -151,6 +153,20 @@ LeaderboardTimes MeasureLeaderboards() {
     Guest guest(server, 0);
     return {MedianMilliseconds(guest, GetLeaderboardRequest{kStatistic}),
             MedianMilliseconds(guest, GetLeaderboardAroundPlayerRequest{kStatistic, kMaxLeaderboardResults, last})};
+}
+
+FloodCosts MeasureFloods() {
+    const std::string server =
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tarnwick-server").string();
+    FloodCosts costs;
+    const floods::FloodFigures slow = floods::Measure(server, floods::SlowConnections(1000, 12));
+    costs.slowLoginRatio = slow.medianLogin / slow.quietLogin;
+    costs.slowLoginWorst = slow.slowestLogin / slow.quietLogin;
+    for (const floods::Flood& flood : floods::Floods()) {
+        const floods::FloodFigures figures = floods::Measure(server, flood);
+        costs.floods.push_back({flood.key, figures.peak - figures.idle, figures.settled - figures.idle});
+    }
+    return costs;
 }
 
 }  // namespace tarnwick::bench

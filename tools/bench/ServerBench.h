@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace tarnwick::bench {
 
 // Durable 20 KB saves a second: through the server from 16 clients, and straight into SQLite on the same disk.
@@ -16,5 +19,20 @@ struct LeaderboardTimes {
     double aroundPlayer = 0;
 };
 LeaderboardTimes MeasureLeaderboards();
+
+// What floods cost a tarnwick-server of their own: how much slower a player's login is with 1,000 slow connections
+// held than on a quiet server, and, for each flood that strangers have sent, the megabytes that the server held over
+// idle at the peak and once it settled.
+struct FloodCost {
+    std::string name;
+    double peak = 0;
+    double settled = 0;
+};
+struct FloodCosts {
+    double slowLoginRatio = 0;
+    double slowLoginWorst = 0;
+    std::vector<FloodCost> floods;
+};
+FloodCosts MeasureFloods();
 
 }  // namespace tarnwick::bench

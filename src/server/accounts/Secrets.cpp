@@ -21,7 +21,8 @@ std::string ToHex(const Bits& bits) {
     return sodium_bin2hex(text, sizeof text, bits.data(), bits.size());
 }
 
-// Each password takes tens of megabytes while it is worked on, so only a few get their turn at once.
+// Each password takes tens of megabytes while it is worked on, so only two get their turn at once: a burst of logins
+// and registrations, from players or from a stranger's many addresses, costs the server no more than that.
 class PasswordTurn {
 public:
     PasswordTurn() {
@@ -31,7 +32,7 @@ public:
     ~PasswordTurn() { turns.release(); }
 
 private:
-    static inline std::counting_semaphore<> turns{4};
+    static inline std::counting_semaphore<> turns{2};
 };
 
 }  // namespace
