@@ -17,6 +17,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
+#include <list>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -98,36 +99,68 @@ std::optional<std::string> ReadAddress(std::string_view text) {
 
 class Doors;
 
+// A connection as the doors see it: whether it is waiting for a request's head, and how to close it from elsewhere.
+struct Seat {
+    explicit Seat(asio::any_io_executor strand) : strand(std::move(strand)) {}
+
+    // The socket is touched only on the connection's own strand, and only while its routine runs.
+    const asio::any_io_executor strand;
+    tcp::socket* socket = nullptr;
+    // Under the doors' lock.
+    bool waiting = false;
+    bool dropped = false;
+    std::list<std::weak_ptr<Seat>>::iterator place;
+};
+
 // A connection's place in the count, for as long as it is open.
 class Admission {
 public:
-    Admission(Doors& doors, std::string key) : doors(&doors), key(std::move(key)) {}
-    Admission(Admission&& other) noexcept : doors(std::exchange(other.doors, nullptr)), key(std::move(other.key)) {}
+    Admission(Doors& doors, std::string key, std::shared_ptr<Seat> seat)
+        : doors(&doors), key(std::move(key)), seat(std::move(seat)) {}
+    Admission(Admission&& other) noexcept
+        : doors(std::exchange(other.doors, nullptr)), key(std::move(other.key)), seat(std::move(other.seat)) {}
     Admission& operator=(Admission&&) = delete;
     ~Admission();
+
+    Seat& GetSeat() const { return *seat; }
+    // A connection that waits for a head may be dropped to let a newcomer in; one whose head has come is served.
+    void Waiting(bool waiting) const;
 
 private:
     Doors* doors;
     std::string key;
+    std::shared_ptr<Seat> seat;
 };
 
-// Counts the open connections, in all and for each address, and turns away those past the limits.
+// Counts the open connections, in all and for each address, and turns away those past the limits. When all are taken,
+// the one that has waited longest for a request's head makes room: strangers who hold connections open with heads that
+// never end would otherwise keep every player out, while a player's request has its head read at once and is safe.
 class Doors {
 public:
     Doors(size_t most, size_t mostPerAddress) : most(most), mostPerAddress(mostPerAddress) {}
 
-    std::optional<Admission> Enter(const std::string& key) {
+    std::optional<Admission> Enter(const std::string& key, asio::any_io_executor strand) {
         const std::lock_guard lock(mutex);
-        if (open >= most) return std::nullopt;
-        size_t& fromThere = perAddress[key];
-        if (fromThere >= mostPerAddress) return std::nullopt;
-        ++fromThere;
+        if (const auto there = perAddress.find(key); there != perAddress.end() && there->second >= mostPerAddress) {
+            return std::nullopt;
+        }
+        // The dropped connection leaves the count once its routine has seen its socket closed, a moment later.
+        if (open >= most && !DropLongestWaiting()) return std::nullopt;
+        ++perAddress[key];
         ++open;
-        return Admission(*this, key);
+        auto seat = std::make_shared<Seat>(std::move(strand));
+        MarkWaiting(seat, true);
+        return Admission(*this, key, std::move(seat));
     }
 
-    void Leave(const std::string& key) {
+    void Waiting(const std::shared_ptr<Seat>& seat, bool waiting) {
         const std::lock_guard lock(mutex);
+        MarkWaiting(seat, waiting);
+    }
+
+    void Leave(const std::string& key, const std::shared_ptr<Seat>& seat) {
+        const std::lock_guard lock(mutex);
+        MarkWaiting(seat, false);
         --open;
         if (const auto there = perAddress.find(key); --there->second == 0) perAddress.erase(there);
     }
@@ -136,14 +169,40 @@ private:
     const size_t most;
     const size_t mostPerAddress;
     std::mutex mutex;
+    void MarkWaiting(const std::shared_ptr<Seat>& seat, bool waiting) {
+        if (seat->dropped || seat->waiting == waiting) return;
+        if (waiting) {
+            seat->place = waitingForHeads.insert(waitingForHeads.end(), seat);
+        } else {
+            waitingForHeads.erase(seat->place);
+        }
+        seat->waiting = waiting;
+    }
+
+    bool DropLongestWaiting() {
+        if (waitingForHeads.empty()) return false;
+        const std::shared_ptr<Seat> seat = waitingForHeads.front().lock();
+        MarkWaiting(seat, false);
+        seat->dropped = true;
+        asio::post(seat->strand, [seat] {
+            boost::system::error_code ignored;
+            if (seat->socket) seat->socket->close(ignored);
+        });
+        return true;
+    }
+
     size_t open = 0;
     // Never more entries than open connections.
     std::unordered_map<std::string, size_t> perAddress;
+    // Oldest first. A seat leaves the list before it goes, so every entry is alive.
+    std::list<std::weak_ptr<Seat>> waitingForHeads;
 };
 
 Admission::~Admission() {
-    if (doors) doors->Leave(key);
+    if (doors) doors->Leave(key, seat);
 }
+
+void Admission::Waiting(bool waiting) const { doors->Waiting(seat, waiting); }
 
 // A share of a budget, given back when it goes.
 class Share {
@@ -276,9 +335,10 @@ struct HttpServer::Front {
 
     asio::awaitable<void> Accept();
     template <class Stream>
-    asio::awaitable<void> Converse(Stream& stream, const std::string& peer);
+    asio::awaitable<void> Converse(Stream& stream, const std::string& peer, const Admission& admission);
     template <class Stream>
-    asio::awaitable<std::optional<Answer>> Read(Stream& stream, beast::flat_buffer& buffer, const std::string& peer);
+    asio::awaitable<std::optional<Answer>> Read(Stream& stream, beast::flat_buffer& buffer, const std::string& peer,
+                                                const Admission& admission);
     template <class Stream>
     asio::awaitable<std::optional<Answer>> ReadBody(Stream& stream, beast::flat_buffer& buffer, Head& head,
                                                     const std::string& path, const std::string& client);
@@ -436,19 +496,25 @@ asio::awaitable<void> HttpServer::Front::Accept() {
         const auto address = Plain(socket.remote_endpoint(unknown).address());
         if (unknown) continue;
         // Past the limits a connection is closed at once, without a word.
-        std::optional<Admission> admission = doors.Enter(AddressKey(address));
+        std::optional<Admission> admission = doors.Enter(AddressKey(address), socket.get_executor());
         if (!admission) continue;
         socket.set_option(tcp::no_delay(true), unknown);
-        auto serve = [](Front& front, tcp::socket socket, Admission, std::string peer) -> asio::awaitable<void> {
+        auto serve = [](Front& front, tcp::socket socket, Admission admission,
+                        std::string peer) -> asio::awaitable<void> {
+            Seat& seat = admission.GetSeat();
             if (!front.tls) {
                 beast::tcp_stream stream(std::move(socket));
-                co_await front.Converse(stream, peer);
+                seat.socket = &stream.socket();
+                co_await front.Converse(stream, peer, admission);
+                seat.socket = nullptr;
                 co_return;
             }
             beast::ssl_stream<beast::tcp_stream> stream(std::move(socket), *front.tls);
+            seat.socket = &beast::get_lowest_layer(stream).socket();
             beast::get_lowest_layer(stream).expires_after(kRequestTime);
             const auto [error] = co_await stream.async_handshake(asio::ssl::stream_base::server, kAwait);
-            if (!error) co_await front.Converse(stream, peer);
+            if (!error) co_await front.Converse(stream, peer, admission);
+            seat.socket = nullptr;
         };
         const auto executor = socket.get_executor();
         asio::co_spawn(executor, serve(*this, std::move(socket), std::move(*admission), address.to_string()),
@@ -457,9 +523,10 @@ asio::awaitable<void> HttpServer::Front::Accept() {
 }
 
 template <class Stream>
-asio::awaitable<void> HttpServer::Front::Converse(Stream& stream, const std::string& peer) {
+asio::awaitable<void> HttpServer::Front::Converse(Stream& stream, const std::string& peer, const Admission& admission) {
     beast::flat_buffer buffer(kLargestBuffer);
     for (size_t served = 1; !stopping; ++served) {
+        admission.Waiting(true);
         if (buffer.size() == 0) {
             // A connection that waits for its next request holds no buffer.
             buffer.shrink_to_fit();
@@ -470,7 +537,7 @@ asio::awaitable<void> HttpServer::Front::Converse(Stream& stream, const std::str
         }
         // From the request's first byte.
         beast::get_lowest_layer(stream).expires_after(kRequestTime);
-        std::optional<Answer> answer = co_await Read(stream, buffer, peer);
+        std::optional<Answer> answer = co_await Read(stream, buffer, peer, admission);
         // A request that did not come whole in time, or whose client went, is dropped.
         if (!answer) co_return;
         if (served == kRequestsPerConnection) answer->hangUp = true;
@@ -484,7 +551,7 @@ asio::awaitable<void> HttpServer::Front::Converse(Stream& stream, const std::str
 
 template <class Stream>
 asio::awaitable<std::optional<Answer>> HttpServer::Front::Read(Stream& stream, beast::flat_buffer& buffer,
-                                                               const std::string& peer) {
+                                                               const std::string& peer, const Admission& admission) {
     using enum backend::ErrorCode;
     Head head;
     head.header_limit(kLargestHead);
@@ -494,6 +561,7 @@ asio::awaitable<std::optional<Answer>> HttpServer::Front::Read(Stream& stream, b
     if (error == http::error::header_limit) co_return Refuse(RequestTooLarge, "The request is too large.");
     if (IsParseError(error)) co_return Refuse(InvalidParams, "The request could not be read.");
     if (error) co_return std::nullopt;
+    admission.Waiting(false);
 
     // Until its reply is out, a stop waits for it.
     Share underWay = *Share::Take(this->underWay, 1, SIZE_MAX);

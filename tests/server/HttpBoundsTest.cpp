@@ -336,17 +336,18 @@ TEST_F(HttpBounds, ConnectionsAreCappedForEachAddressAndInAll) {
     EXPECT_EQ(outcome, "NotAuthenticated");
     fromOne.clear();
 
+    // With every connection taken by heads that never end, a newcomer is let in and the one that has waited longest
+    // for its head is closed, so that the count stays where it was.
     std::vector<std::unique_ptr<Line>> all;
     for (int address = 1; address <= 32; ++address) {
         for (auto& line : Hold(port, fmt::format("127.0.2.{}", address), 64)) all.push_back(std::move(line));
     }
-    EXPECT_EQ(Knock(port, "127.0.3.1"), "nothing");
-    all.resize(all.size() - 10);
-    outcome.clear();
-    for (const auto start = Clock::now(); outcome != "NotAuthenticated" && SecondsSince(start) < 2;) {
-        outcome = Knock(port, "127.0.3.1");
-    }
-    EXPECT_EQ(outcome, "NotAuthenticated");
+    EXPECT_EQ(Knock(port, "127.0.3.1"), "NotAuthenticated");
+    EXPECT_TRUE(all.front()->Read(1)) << "the longest waiting connection was kept";
+    EXPECT_FALSE(all.back()->Read(0.1)) << "the newest was closed in its place";
+    int closed = 0;
+    for (auto& line : all) closed += line->Read(0.001);
+    EXPECT_EQ(closed, 1) << "only one connection made room for the newcomer";
 }
 
 // Each body being read is kept whole until it is handled, so the server reads only so many at once.
@@ -498,7 +499,14 @@ TEST_F(HttpBounds, OverTlsTheBoundsHoldWithFewerConnections) {
             std::make_unique<SecureLine>(context.get(), port, fmt::format("127.0.5.{}", line / 64 + 1).c_str()));
         EXPECT_TRUE(held.back()->Send("POST /Client/GetTime HTTP/1.1\r\n")) << line;
     }
-    EXPECT_FALSE(SecureLine(context.get(), port, "127.0.6.1").connected);
+    // Past them a newcomer takes the place of the one that has waited longest for its head.
+    SecureLine newcomer(context.get(), port, "127.0.6.1");
+    ASSERT_TRUE(newcomer.connected);
+    newcomer.Send(Post(GetTimeRequest::kPath, "{}", "Connection: close\r\n"));
+    EXPECT_EQ(Outcome(newcomer.Read()), "NotAuthenticated");
+    const auto start = Clock::now();
+    held.front()->Read();
+    EXPECT_LT(SecondsSince(start), 5) << "the longest waiting connection was kept until its deadline";
 }
 
 }  // namespace
