@@ -467,12 +467,7 @@ private:
 };
 
 TEST_F(HttpBounds, OverTlsTheBoundsHoldWithFewerConnections) {
-    const std::string certificate = folder.Path() + "/cert.pem";
-    const std::string key = folder.Path() + "/key.pem";
-    ASSERT_TRUE(RunShellCommand(
-        fmt::format("openssl req -x509 -newkey ed25519 -nodes -subj /CN=localhost -out {} -keyout {} 2>&1", certificate,
-                    key),
-        ""));
+    const auto [certificate, key] = MakeCertificate(folder.Path());
     Serve({.certificateFile = certificate, .keyFile = key});
     // The library writes to a connection that the server may have ended.
     std::signal(SIGPIPE, SIG_IGN);

@@ -152,12 +152,7 @@ TEST_F(ServerProgram, TheEmbeddedBackendServesItsOwnRecoveryForm) {
 }
 
 TEST_F(ServerProgram, HttpsNeedsACertificateThatIsTrustedAndForThatHost) {
-    const std::string certificate = folder.Path() + "/cert.pem";
-    const std::string key = folder.Path() + "/key.pem";
-    ASSERT_TRUE(RunShellCommand(
-        fmt::format("openssl req -x509 -newkey ed25519 -nodes -subj /CN=localhost -out {} -keyout {} 2>&1", certificate,
-                    key),
-        ""));
+    const auto [certificate, key] = MakeCertificate(folder.Path());
     Start(fmt::format("--cert {} --key {}", certificate, key));
     const std::string byName = "https://localhost" + url.substr(url.rfind(':'));
     const auto statusAt = [](const std::string& address) {

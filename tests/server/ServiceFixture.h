@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <atomic>
@@ -13,6 +14,7 @@
 #include "base/Files.h"
 #include "server/HttpServer.h"
 #include "server/Service.h"
+#include "server/ShellCommand.h"
 #include "server/store/Database.h"
 
 namespace tarnwick::server {
@@ -22,6 +24,17 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+
+// Writes a certificate for localhost and its key into `folder`, as cert.pem and key.pem, and gives their paths.
+inline std::pair<std::string, std::string> MakeCertificate(const std::string& folder) {
+    const std::string certificate = folder + "/cert.pem";
+    const std::string key = folder + "/key.pem";
+    EXPECT_TRUE(RunShellCommand(
+        fmt::format("openssl req -x509 -newkey ed25519 -nodes -subj /CN=localhost -out {} -keyout {} 2>&1", certificate,
+                    key),
+        ""));
+    return {certificate, key};
+}
 
 // Somebody with a client of their own, who waits for each reply.
 struct User {

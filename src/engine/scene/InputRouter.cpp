@@ -22,17 +22,6 @@ constexpr float kVelocityResponse = 25;
 // As long as a phone ignores taps after a dialog closes: shorter than a deliberate second tap takes.
 constexpr double kTapsHeldAfterClosing = 0.25;
 
-// Whether `first` is drawn before `second`, which does not lie inside it.
-bool IsDrawnBefore(const Object& first, const Object& second) {
-    std::vector<const Object*> firstLine, secondLine;
-    for (const Object* each = &first; each; each = each->Parent()) firstLine.push_back(each);
-    for (const Object* each = &second; each; each = each->Parent()) secondLine.push_back(each);
-    auto a = firstLine.rbegin(), b = secondLine.rbegin();
-    while (a != firstLine.rend() && b != secondLine.rend() && *a == *b) ++a, ++b;
-    if (a == firstLine.rend() || b == secondLine.rend()) return b != secondLine.rend();
-    return (*a)->SiblingIndex() < (*b)->SiblingIndex();
-}
-
 }  // namespace
 
 void InputRouter::Process(Object& root, double seconds) {
@@ -79,7 +68,7 @@ void InputRouter::Guard(Object* newCover, Control* newOpening) {
 
 bool InputRouter::Admits(const Control& control) const {
     if (!cover || !cover->IsShown() || &control == opening || control.IsInside(*cover)) return true;
-    return !IsDrawnBefore(control, *cover);
+    return !control.IsDrawnBefore(*cover);
 }
 
 Scroll* InputRouter::ScrollAt(Object& root, Vec2 point) {

@@ -66,6 +66,16 @@ bool Object::IsInside(const Object& ancestor) const {
     return this == &ancestor || (parent && parent->IsInside(ancestor));
 }
 
+bool Object::IsDrawnBefore(const Object& other) const {
+    std::vector<const Object*> mine, others;
+    for (const Object* each = this; each; each = each->parent) mine.push_back(each);
+    for (const Object* each = &other; each; each = each->parent) others.push_back(each);
+    auto a = mine.rbegin(), b = others.rbegin();
+    while (a != mine.rend() && b != others.rend() && *a == *b) ++a, ++b;
+    if (a == mine.rend() || b == others.rend()) return b != others.rend();
+    return (*a)->SiblingIndex() < (*b)->SiblingIndex();
+}
+
 int Object::SiblingIndex() const {
     const auto& siblings = parent->children;
     return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) - siblings.begin());

@@ -33,6 +33,8 @@ public:
     // A copy, so that the children may be moved or destroyed while it is walked.
     std::vector<Object*> Children() const;
     bool IsInside(const Object& ancestor) const;
+    // Whether this is drawn before `other`, and so under it: parents before their children, siblings in their order.
+    bool IsDrawnBefore(const Object& other) const;
     int SiblingIndex() const;
     // Later siblings are laid out after, and drawn over, earlier ones.
     void SetSiblingIndex(int index);

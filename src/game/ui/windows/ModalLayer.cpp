@@ -10,17 +10,6 @@ std::vector<ModalLayer*>& Open() {
     return all;
 }
 
-// Whether `first` is drawn before `second`: parents before their children, and siblings in their order.
-bool IsDrawnBefore(const Object& first, const Object& second) {
-    std::vector<const Object*> firstLine, secondLine;
-    for (const Object* each = &first; each; each = each->Parent()) firstLine.push_back(each);
-    for (const Object* each = &second; each; each = each->Parent()) secondLine.push_back(each);
-    auto a = firstLine.rbegin(), b = secondLine.rbegin();
-    while (a != firstLine.rend() && b != secondLine.rend() && *a == *b) ++a, ++b;
-    if (a == firstLine.rend() || b == secondLine.rend()) return b != secondLine.rend();
-    return (*a)->SiblingIndex() < (*b)->SiblingIndex();
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(ModalLayer);
@@ -36,7 +25,7 @@ void ModalLayer::Awake() {
 ModalLayer* ModalLayer::Topmost() {
     ModalLayer* top = nullptr;
     for (ModalLayer* each : Open()) {
-        if (each->object.IsShown() && (!top || IsDrawnBefore(top->object, each->object))) top = each;
+        if (each->object.IsShown() && (!top || top->object.IsDrawnBefore(each->object))) top = each;
     }
     return top;
 }
