@@ -437,6 +437,24 @@ TEST_F(HttpBounds, BehindAProxyOnlyAnAddressIsTakenForTheClients) {
     }
 }
 
+TEST_F(HttpBounds, BehindAProxyAWholeIpv6NetworkOfOneHomeCountsAsOneAddress) {
+    Serve({.clientAddressHeader = "X-Forwarded-For"});
+    const auto guestFrom = [this](const std::string& address, const std::string& device) {
+        return Outcome(Exchange(Post(LoginWithCustomIDRequest::kPath, Guest(device),
+                                     fmt::format("Connection: close\r\nX-Forwarded-For: {}\r\n", address))));
+    };
+    // A stranger who takes a fresh address of the home's /64 for every account is held back all the same.
+    const int allowed = ServiceOptions().newAccountsPerAddress;
+    for (int made = 0; made < allowed; ++made) {
+        EXPECT_EQ(guestFrom(fmt::format("2001:db8:0:7::{:x}", made + 1), fmt::format("v6 {}", made)), "success");
+    }
+    EXPECT_EQ(guestFrom("2001:db8:0:7:ffff:1:2:3", "v6 past"), "TooManyAttempts");
+    EXPECT_EQ(guestFrom("2001:db8::7:0:0:0:99", "v6 spelled apart"), "TooManyAttempts");
+    // A neighbour on another network, and a device that has its account already, are let in.
+    EXPECT_EQ(guestFrom("2001:db8:0:8::1", "v6 neighbour"), "success");
+    EXPECT_EQ(guestFrom("2001:db8:0:7::abc", "v6 0"), "success");
+}
+
 // One connection over TLS, without a look at the server's certificate.
 class SecureLine {
 public:
