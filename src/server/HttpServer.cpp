@@ -621,6 +621,15 @@ std::optional<Answer> HttpServer::Front::RefusalOfHead(const Head& head, const s
     if (!encoding.empty() && !beast::iequals(encoding, "identity")) {
         return Refuse(InvalidParams, "The request's body may not be compressed.");
     }
+    // Chunks are the one coding of a body's transfer that is undone here: behind any other, such as gzip, the body
+    // would be taken as the bytes that it is sent in.
+    for (auto [line, end] = request.equal_range(http::field::transfer_encoding); line != end; ++line) {
+        for (const std::string& coding : Split(View(line->value()), ',')) {
+            if (!beast::iequals(Trim(coding), "chunked")) {
+                return Refuse(InvalidParams, "The request's body may not be compressed.");
+            }
+        }
+    }
     // A chunked body has no length, and is counted as it arrives.
     if (!head.chunked() && !head.content_length()) {
         return Refuse(InvalidParams, "The request needs one Content-Length, in digits.");
