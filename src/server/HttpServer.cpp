@@ -67,6 +67,9 @@ constexpr size_t kWaitingPerWorker = 8;
 // The bodies of the requests being read, waiting or handled, together: 128 of the largest, or some thousand late
 // players' saves.
 constexpr size_t kBodyBytesAtOnce = 32 << 20;
+// Of which the bodies that need a ticket may hold no more than this, so that a stranger with a guest's ticket who
+// opens bodies of the largest size and never sends them leaves room for the players' logins.
+constexpr size_t kBodyBytesWithTicket = kBodyBytesAtOnce / 4 * 3;
 
 constexpr auto kAwait = asio::as_tuple(asio::use_awaitable);
 
@@ -651,7 +654,8 @@ asio::awaitable<std::optional<Answer>> HttpServer::Front::ReadBody(Stream& strea
     auto refusal = co_await workers.Run(screen);
     if (!refusal) co_return Busy();
     if (*refusal) co_return Answer{.reply = std::move(**refusal), .hangUp = true};
-    std::optional<Share> room = Share::Take(bodyBytes, head.chunked() ? largest : length, kBodyBytesAtOnce);
+    const size_t most = largest > kLargestRequestWithoutTicket ? kBodyBytesWithTicket : kBodyBytesAtOnce;
+    std::optional<Share> room = Share::Take(bodyBytes, head.chunked() ? largest : length, most);
     if (!room) co_return Busy();
     if (continues) {
         http::response<http::empty_body> goOn{http::status::continue_, head.get().version()};

@@ -321,6 +321,35 @@ std::string Knock(int port, const char* from) {
     return SecondsSince(start) < 1 ? Outcome(line.reply) : "kept waiting";
 }
 
+TEST_F(HttpBounds, SavesWhoseBodiesNeverComeLeaveRoomForALogin) {
+    Serve();
+    const std::string ticket = Ticket();
+    const auto open = [&](const char* from) {
+        auto line = std::make_unique<Line>(port, from);
+        line->Send(
+            fmt::format("POST {} HTTP/1.1\r\nHost: tarnwick\r\nX-Authorization: {}\r\nContent-Length: 262144"
+                        "\r\n\r\n{{",
+                        UpdateUserDataRequest::kPath, ticket));
+        return line;
+    };
+    // Two addresses' worth of the largest saves, whose heads come and whose bodies never do, would hold all the room
+    // that bodies have: 128 of 256 KiB are 32 MiB.
+    std::vector<std::unique_ptr<Line>> held;
+    for (const char* from : {"127.0.1.1", "127.0.1.2"}) {
+        for (int line = 0; line < 64; ++line) held.push_back(open(from));
+    }
+    // Once every head has been read, the next save is told that the server is busy.
+    std::string probe;
+    for (const auto start = Clock::now(); probe != "ServiceUnavailable" && SecondsSince(start) < 5;) {
+        auto line = open("127.0.1.3");
+        line->Read(0.5);
+        probe = Outcome(line->reply);
+    }
+    EXPECT_EQ(probe, "ServiceUnavailable");
+    EXPECT_EQ(Outcome(Exchange(Post(LoginWithCustomIDRequest::kPath, Guest("a player"), "Connection: close\r\n"))),
+              "success");
+}
+
 TEST_F(HttpBounds, ConnectionsAreCappedForEachAddressAndInAll) {
     // The process needs a file for either end of each connection.
     rlimit files{};
@@ -357,13 +386,14 @@ TEST_F(HttpBounds, ConnectionsAreCappedForEachAddressAndInAll) {
 }
 
 // Each body being read is kept whole until it is handled, so the server reads only so many at once.
-TEST_F(HttpBounds, ThirtyTwoMibOfBodiesAreReadAtOnceAndTheNextIsToldThatTheServerIsBusy) {
+// Saves need a ticket, so they have 24 MiB of the 32 that bodies may hold: 96 of the largest.
+TEST_F(HttpBounds, TwentyFourMibOfSavesAreReadAtOnceAndTheNextIsToldThatTheServerIsBusy) {
     Serve();
     const std::string ticket = fmt::format("X-Authorization: {}\r\n", Ticket());
     const std::string head =
         fmt::format("POST {} HTTP/1.1\r\n{}Content-Length: 262144\r\n\r\n", UpdateUserDataRequest::kPath, ticket);
     std::vector<std::unique_ptr<Line>> halfway;
-    for (int line = 0; line < 129; ++line) {
+    for (int line = 0; line < 97; ++line) {
         halfway.push_back(std::make_unique<Line>(port, fmt::format("127.0.8.{}", line / 32 + 1).c_str()));
         halfway.back()->Send(head);
     }
