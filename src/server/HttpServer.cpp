@@ -67,18 +67,13 @@ constexpr size_t kWaitingPerWorker = 8;
 // The bodies of the requests being read, waiting or handled, together: 128 of the largest, or some thousand late
 // players' saves.
 constexpr size_t kBodyBytesAtOnce = 32 << 20;
+// Of which the bodies that need a ticket may hold no more than this, so that a stranger with a guest's ticket who
+// opens bodies of the largest size and never sends them leaves room for the players' logins.
+constexpr size_t kBodyBytesWithTicket = kBodyBytesAtOnce / 4 * 3;
 
 constexpr auto kAwait = asio::as_tuple(asio::use_awaitable);
 
 std::string_view View(beast::string_view text) { return {text.data(), text.size()}; }
-
-// One IPv6 home or phone is given a whole /64, so those addresses count as one.
-std::string AddressKey(const asio::ip::address& address) {
-    if (address.is_v4()) return address.to_string();
-    auto bytes = address.to_v6().to_bytes();
-    std::fill(bytes.begin() + 8, bytes.end(), 0);
-    return asio::ip::address_v6(bytes).to_string();
-}
 
 // An IPv4 client of a server that listens on IPv6 appears as ::ffff:a.b.c.d.
 asio::ip::address Plain(const asio::ip::address& address) {
@@ -88,13 +83,23 @@ asio::ip::address Plain(const asio::ip::address& address) {
     return address;
 }
 
-// A client's address as a proxy writes it, in its one spelling, or nothing when it is none. A scope names one of this
+// What a client is counted as, by the connections' caps and by every throttle, in its one spelling. One IPv6 home or
+// phone is given a whole /64 and may take any address in it, so those addresses count as one.
+std::string AddressKey(const asio::ip::address& address) {
+    const asio::ip::address plain = Plain(address);
+    if (plain.is_v4()) return plain.to_string();
+    auto bytes = plain.to_v6().to_bytes();
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return asio::ip::address_v6(bytes).to_string();
+}
+
+// A client's address as a proxy writes it, as it is counted, or nothing when it is none. A scope names one of this
 // machine's interfaces, never a client.
 std::optional<std::string> ReadAddress(std::string_view text) {
     boost::system::error_code error;
     const auto address = asio::ip::make_address(std::string(text), error);
     if (error || text.find('%') != text.npos) return std::nullopt;
-    return Plain(address).to_string();
+    return AddressKey(address);
 }
 
 class Doors;
@@ -493,10 +498,10 @@ asio::awaitable<void> HttpServer::Front::Accept() {
             continue;
         }
         boost::system::error_code unknown;
-        const auto address = Plain(socket.remote_endpoint(unknown).address());
+        const std::string client = AddressKey(socket.remote_endpoint(unknown).address());
         if (unknown) continue;
         // Past the limits a connection is closed at once, without a word.
-        std::optional<Admission> admission = doors.Enter(AddressKey(address), socket.get_executor());
+        std::optional<Admission> admission = doors.Enter(client, socket.get_executor());
         if (!admission) continue;
         socket.set_option(tcp::no_delay(true), unknown);
         auto serve = [](Front& front, tcp::socket socket, Admission admission,
@@ -517,8 +522,7 @@ asio::awaitable<void> HttpServer::Front::Accept() {
             seat.socket = nullptr;
         };
         const auto executor = socket.get_executor();
-        asio::co_spawn(executor, serve(*this, std::move(socket), std::move(*admission), address.to_string()),
-                       asio::detached);
+        asio::co_spawn(executor, serve(*this, std::move(socket), std::move(*admission), client), asio::detached);
     }
 }
 
@@ -620,6 +624,15 @@ std::optional<Answer> HttpServer::Front::RefusalOfHead(const Head& head, const s
     if (!encoding.empty() && !beast::iequals(encoding, "identity")) {
         return Refuse(InvalidParams, "The request's body may not be compressed.");
     }
+    // Chunks are the one coding of a body's transfer that is undone here: behind any other, such as gzip, the body
+    // would be taken as the bytes that it is sent in.
+    for (auto [line, end] = request.equal_range(http::field::transfer_encoding); line != end; ++line) {
+        for (const std::string& coding : Split(View(line->value()), ',')) {
+            if (!beast::iequals(Trim(coding), "chunked")) {
+                return Refuse(InvalidParams, "The request's body may not be compressed.");
+            }
+        }
+    }
     // A chunked body has no length, and is counted as it arrives.
     if (!head.chunked() && !head.content_length()) {
         return Refuse(InvalidParams, "The request needs one Content-Length, in digits.");
@@ -641,7 +654,8 @@ asio::awaitable<std::optional<Answer>> HttpServer::Front::ReadBody(Stream& strea
     auto refusal = co_await workers.Run(screen);
     if (!refusal) co_return Busy();
     if (*refusal) co_return Answer{.reply = std::move(**refusal), .hangUp = true};
-    std::optional<Share> room = Share::Take(bodyBytes, head.chunked() ? largest : length, kBodyBytesAtOnce);
+    const size_t most = largest > kLargestRequestWithoutTicket ? kBodyBytesWithTicket : kBodyBytesAtOnce;
+    std::optional<Share> room = Share::Take(bodyBytes, head.chunked() ? largest : length, most);
     if (!room) co_return Busy();
     if (continues) {
         http::response<http::empty_body> goOn{http::status::continue_, head.get().version()};

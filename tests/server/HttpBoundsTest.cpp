@@ -203,6 +203,12 @@ TEST_F(HttpBounds, ABodyPastItsLimitIsRefusedAndHungUpWhetherItHasALengthOrComes
         {"a save of 256 KiB and a byte", Post(save, SaveOfSize(262'145), ticket), "RequestTooLarge"},
         {"a chunked save of 256 KiB", Chunked(save, SaveOfSize(262'144), ticket), "success"},
         {"a chunked save of 270,000 bytes", Chunked(save, SaveOfSize(270'000), ticket), "RequestTooLarge"},
+        {"a chunked login sent through gzip", Chunked(login, Guest("f"), "Transfer-Encoding: gzip\r\n"),
+         "InvalidParams"},
+        {"a chunked login sent through gzip on one line",
+         Chunked(login, Guest("g")).replace(Chunked(login, Guest("g")).find("chunked"), 0, "gzip, "), "InvalidParams"},
+        {"a login of a length sent through gzip", Post(login, Guest("h"), "Transfer-Encoding: gzip\r\n"),
+         "InvalidParams"},
         {"a chunk whose size is not in hexadecimal",
          Chunked(save, "", ticket).replace(Chunked(save, "", ticket).rfind("0\r\n"), 1, "zz\r\n{}\r\n0"),
          "InvalidParams"},
@@ -315,6 +321,35 @@ std::string Knock(int port, const char* from) {
     return SecondsSince(start) < 1 ? Outcome(line.reply) : "kept waiting";
 }
 
+TEST_F(HttpBounds, SavesWhoseBodiesNeverComeLeaveRoomForALogin) {
+    Serve();
+    const std::string ticket = Ticket();
+    const auto open = [&](const char* from) {
+        auto line = std::make_unique<Line>(port, from);
+        line->Send(
+            fmt::format("POST {} HTTP/1.1\r\nHost: tarnwick\r\nX-Authorization: {}\r\nContent-Length: 262144"
+                        "\r\n\r\n{{",
+                        UpdateUserDataRequest::kPath, ticket));
+        return line;
+    };
+    // Two addresses' worth of the largest saves, whose heads come and whose bodies never do, would hold all the room
+    // that bodies have: 128 of 256 KiB are 32 MiB.
+    std::vector<std::unique_ptr<Line>> held;
+    for (const char* from : {"127.0.1.1", "127.0.1.2"}) {
+        for (int line = 0; line < 64; ++line) held.push_back(open(from));
+    }
+    // Once every head has been read, the next save is told that the server is busy.
+    std::string probe;
+    for (const auto start = Clock::now(); probe != "ServiceUnavailable" && SecondsSince(start) < 5;) {
+        auto line = open("127.0.1.3");
+        line->Read(0.5);
+        probe = Outcome(line->reply);
+    }
+    EXPECT_EQ(probe, "ServiceUnavailable");
+    EXPECT_EQ(Outcome(Exchange(Post(LoginWithCustomIDRequest::kPath, Guest("a player"), "Connection: close\r\n"))),
+              "success");
+}
+
 TEST_F(HttpBounds, ConnectionsAreCappedForEachAddressAndInAll) {
     // The process needs a file for either end of each connection.
     rlimit files{};
@@ -351,13 +386,14 @@ TEST_F(HttpBounds, ConnectionsAreCappedForEachAddressAndInAll) {
 }
 
 // Each body being read is kept whole until it is handled, so the server reads only so many at once.
-TEST_F(HttpBounds, ThirtyTwoMibOfBodiesAreReadAtOnceAndTheNextIsToldThatTheServerIsBusy) {
+// Saves need a ticket, so they have 24 MiB of the 32 that bodies may hold: 96 of the largest.
+TEST_F(HttpBounds, TwentyFourMibOfSavesAreReadAtOnceAndTheNextIsToldThatTheServerIsBusy) {
     Serve();
     const std::string ticket = fmt::format("X-Authorization: {}\r\n", Ticket());
     const std::string head =
         fmt::format("POST {} HTTP/1.1\r\n{}Content-Length: 262144\r\n\r\n", UpdateUserDataRequest::kPath, ticket);
     std::vector<std::unique_ptr<Line>> halfway;
-    for (int line = 0; line < 129; ++line) {
+    for (int line = 0; line < 97; ++line) {
         halfway.push_back(std::make_unique<Line>(port, fmt::format("127.0.8.{}", line / 32 + 1).c_str()));
         halfway.back()->Send(head);
     }
@@ -435,6 +471,24 @@ TEST_F(HttpBounds, BehindAProxyOnlyAnAddressIsTakenForTheClients) {
                                          fmt::format("Connection: close\r\nX-Forwarded-For: {}\r\n", header));
         EXPECT_EQ(Outcome(Exchange(request)), outcome) << header.substr(0, 40);
     }
+}
+
+TEST_F(HttpBounds, BehindAProxyAWholeIpv6NetworkOfOneHomeCountsAsOneAddress) {
+    Serve({.clientAddressHeader = "X-Forwarded-For"});
+    const auto guestFrom = [this](const std::string& address, const std::string& device) {
+        return Outcome(Exchange(Post(LoginWithCustomIDRequest::kPath, Guest(device),
+                                     fmt::format("Connection: close\r\nX-Forwarded-For: {}\r\n", address))));
+    };
+    // A stranger who takes a fresh address of the home's /64 for every account is held back all the same.
+    const int allowed = ServiceOptions().newAccountsPerAddress;
+    for (int made = 0; made < allowed; ++made) {
+        EXPECT_EQ(guestFrom(fmt::format("2001:db8:0:7::{:x}", made + 1), fmt::format("v6 {}", made)), "success");
+    }
+    EXPECT_EQ(guestFrom("2001:db8:0:7:ffff:1:2:3", "v6 past"), "TooManyAttempts");
+    EXPECT_EQ(guestFrom("2001:db8::7:0:0:0:99", "v6 spelled apart"), "TooManyAttempts");
+    // A neighbour on another network, and a device that has its account already, are let in.
+    EXPECT_EQ(guestFrom("2001:db8:0:8::1", "v6 neighbour"), "success");
+    EXPECT_EQ(guestFrom("2001:db8:0:7::abc", "v6 0"), "success");
 }
 
 // One connection over TLS, without a look at the server's certificate.
