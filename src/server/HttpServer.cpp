@@ -346,7 +346,8 @@ struct HttpServer::Front {
                                                 const Admission& admission);
     template <class Stream>
     asio::awaitable<std::optional<Answer>> ReadBody(Stream& stream, beast::flat_buffer& buffer, Head& head,
-                                                    const std::string& path, const std::string& client);
+                                                    const std::string& path, const std::string& client,
+                                                    const Admission& admission);
     std::optional<Answer> RefusalOfHead(const Head& head, const std::string& path, std::string& client) const;
 
     Service& service;
@@ -565,7 +566,6 @@ asio::awaitable<std::optional<Answer>> HttpServer::Front::Read(Stream& stream, b
     if (error == http::error::header_limit) co_return Refuse(RequestTooLarge, "The request is too large.");
     if (IsParseError(error)) co_return Refuse(InvalidParams, "The request could not be read.");
     if (error) co_return std::nullopt;
-    admission.Waiting(false);
 
     // Until its reply is out, a stop waits for it.
     Share underWay = *Share::Take(this->underWay, 1, SIZE_MAX);
@@ -577,6 +577,7 @@ asio::awaitable<std::optional<Answer>> HttpServer::Front::Read(Stream& stream, b
     std::string client = peer;
     std::optional<Answer> answer = RefusalOfHead(head, path, client);
     if (!answer && head.get().method() == http::verb::get) {
+        admission.Waiting(false);
         const std::string token =
             FormField(std::string_view(target).substr(std::min(query + 1, target.size())), "token");
         const auto show = [this, &token] { return service.ShowRecoveryForm(token); };
@@ -585,7 +586,7 @@ asio::awaitable<std::optional<Answer>> HttpServer::Front::Read(Stream& stream, b
         // A body that came with it is not read, and would be taken for the next request.
         if (head.chunked() || head.content_length().value_or(0) > 0) answer->hangUp = true;
     } else if (!answer) {
-        answer = co_await ReadBody(stream, buffer, head, path, client);
+        answer = co_await ReadBody(stream, buffer, head, path, client, admission);
     }
     if (answer) {
         answer->underWay = std::move(underWay);
@@ -643,7 +644,8 @@ std::optional<Answer> HttpServer::Front::RefusalOfHead(const Head& head, const s
 template <class Stream>
 asio::awaitable<std::optional<Answer>> HttpServer::Front::ReadBody(Stream& stream, beast::flat_buffer& buffer,
                                                                    Head& head, const std::string& path,
-                                                                   const std::string& client) {
+                                                                   const std::string& client,
+                                                                   const Admission& admission) {
     using enum backend::ErrorCode;
     const std::string ticket(View(head.get()[backend::kTicketHeader]));
     const size_t largest = Service::LargestBody(path);
@@ -669,6 +671,9 @@ asio::awaitable<std::optional<Answer>> HttpServer::Front::ReadBody(Stream& strea
     if (error == http::error::body_limit) co_return Refuse(RequestTooLarge, "The request is too large.");
     if (IsParseError(error)) co_return Refuse(InvalidParams, "The request's body could not be read.");
     if (error) co_return std::nullopt;
+    // Only a request that has come whole is safe from making room for a newcomer: a body that trickles in holds its
+    // connection as a head that never ends would.
+    admission.Waiting(false);
 
     std::string body = std::move(whole.get().body());
     const bool isForm = path == kRecoveryPath;

@@ -303,11 +303,13 @@ TEST_F(HttpBounds, ARequestMustComeWholeWithinTenSecondsOfItsFirstByte) {
 }
 
 // Connections that each hold a request open, halfway through its head, from the given loopback address.
-std::vector<std::unique_ptr<Line>> Hold(int port, const std::string& from, int count) {
+// Opens `count` connections from that address, each sending the start of a request and no more.
+std::vector<std::unique_ptr<Line>> Hold(int port, const std::string& from, int count,
+                                        std::string_view start = "POST /Client/GetTime HTTP/1.1\r\n") {
     std::vector<std::unique_ptr<Line>> lines;
     for (int line = 0; line < count; ++line) {
         lines.push_back(std::make_unique<Line>(port, from.c_str()));
-        EXPECT_TRUE(lines.back()->Send("POST /Client/GetTime HTTP/1.1\r\n"));
+        EXPECT_TRUE(lines.back()->Send(start));
     }
     return lines;
 }
@@ -348,6 +350,26 @@ TEST_F(HttpBounds, SavesWhoseBodiesNeverComeLeaveRoomForALogin) {
     EXPECT_EQ(probe, "ServiceUnavailable");
     EXPECT_EQ(Outcome(Exchange(Post(LoginWithCustomIDRequest::kPath, Guest("a player"), "Connection: close\r\n"))),
               "success");
+}
+
+// A body that trickles in holds its connection as a head that never ends would, so it makes room for a newcomer too.
+TEST_F(HttpBounds, ConnectionsWhoseBodiesNeverEndMakeRoomForANewcomer) {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    if (files.rlim_cur < 4500) GTEST_SKIP() << "this process may open only " << files.rlim_cur << " files";
+    Serve();
+    const std::string start = Post(LoginWithCustomIDRequest::kPath, std::string(100, ' ')).substr(0, 80);
+    ASSERT_THAT(start, HasSubstr("\r\n\r\n")) << "the head must be whole, and only the body cut short";
+    std::vector<std::unique_ptr<Line>> all;
+    for (int address = 1; address <= 32; ++address) {
+        for (auto& line : Hold(port, fmt::format("127.0.9.{}", address), 64, start)) all.push_back(std::move(line));
+    }
+    // The server has read every head before it is full.
+    for (auto& line : all) line->Read(0.001);
+    EXPECT_EQ(Knock(port, "127.0.10.1"), "NotAuthenticated");
+    EXPECT_TRUE(all.front()->Read(1)) << "the longest waiting connection was kept";
 }
 
 TEST_F(HttpBounds, ConnectionsAreCappedForEachAddressAndInAll) {
