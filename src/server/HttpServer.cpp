@@ -64,12 +64,12 @@ constexpr size_t kFilesForTheRest = 64;
 // Requests that may wait for a worker, for each worker. A login takes some 100 ms of a core, so the last one in a full
 // queue is answered within a second.
 constexpr size_t kWaitingPerWorker = 8;
-// The bodies of the requests being read, waiting or handled, together: 128 of the largest, or some thousand late
+// The bodies that need a ticket, being read, waiting or handled, together: 96 of the largest, or some thousand late
 // players' saves.
-constexpr size_t kBodyBytesAtOnce = 32 << 20;
-// Of which the bodies that need a ticket may hold no more than this, so that a stranger with a guest's ticket who
-// opens bodies of the largest size and never sends them leaves room for the players' logins.
-constexpr size_t kBodyBytesWithTicket = kBodyBytesAtOnce / 4 * 3;
+constexpr size_t kBodyBytesWithTicket = 24 << 20;
+// Those of logins and the like have a room of their own, which holds one of the largest on every connection, so that
+// no number of strangers who send them slowly can fill it and turn the players' logins away.
+constexpr size_t kBodyBytesWithoutTicket = kMostConnections * kLargestRequestWithoutTicket;
 
 constexpr auto kAwait = asio::as_tuple(asio::use_awaitable);
 
@@ -355,7 +355,8 @@ struct HttpServer::Front {
     const size_t threadCount;
     Doors doors;
     Workers workers;
-    std::atomic<size_t> bodyBytes = 0;
+    std::atomic<size_t> bodyBytesWithTicket = 0;
+    std::atomic<size_t> bodyBytesWithoutTicket = 0;
     // Requests between the end of their head and the end of their reply.
     std::atomic<size_t> underWay = 0;
     std::atomic<bool> stopping = false;
@@ -656,8 +657,10 @@ asio::awaitable<std::optional<Answer>> HttpServer::Front::ReadBody(Stream& strea
     auto refusal = co_await workers.Run(screen);
     if (!refusal) co_return Busy();
     if (*refusal) co_return Answer{.reply = std::move(**refusal), .hangUp = true};
-    const size_t most = largest > kLargestRequestWithoutTicket ? kBodyBytesWithTicket : kBodyBytesAtOnce;
-    std::optional<Share> room = Share::Take(bodyBytes, head.chunked() ? largest : length, most);
+    const bool withTicket = largest > kLargestRequestWithoutTicket;
+    std::optional<Share> room =
+        Share::Take(withTicket ? bodyBytesWithTicket : bodyBytesWithoutTicket, head.chunked() ? largest : length,
+                    withTicket ? kBodyBytesWithTicket : kBodyBytesWithoutTicket);
     if (!room) co_return Busy();
     if (continues) {
         http::response<http::empty_body> goOn{http::status::continue_, head.get().version()};

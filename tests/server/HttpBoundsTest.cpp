@@ -348,6 +348,16 @@ TEST_F(HttpBounds, SavesWhoseBodiesNeverComeLeaveRoomForALogin) {
         probe = Outcome(line->reply);
     }
     EXPECT_EQ(probe, "ServiceUnavailable");
+    // Nor can logins whose bodies never come, from as many addresses as it takes to fill what is left of 32 MiB: the
+    // room of logins holds one of the largest on every connection.
+    for (int address = 1; address <= 8; ++address) {
+        for (auto& line : Hold(port, fmt::format("127.0.2.{}", address), 64,
+                               fmt::format("POST {} HTTP/1.1\r\nHost: tarnwick\r\nContent-Length: 16384\r\n\r\n{{",
+                                           LoginWithCustomIDRequest::kPath))) {
+            held.push_back(std::move(line));
+        }
+    }
+    for (auto& line : held) line->Read(0.001);
     EXPECT_EQ(Outcome(Exchange(Post(LoginWithCustomIDRequest::kPath, Guest("a player"), "Connection: close\r\n"))),
               "success");
 }
