@@ -1,7 +1,5 @@
 #include <fmt/core.h>
 
-#include <sys/resource.h>
-
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <future>
@@ -44,15 +42,6 @@ sigset_t BlockStopSignals() {
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     return signals;
-}
-
-// Each connection takes a file, and the soft limit is often far below what the system allows the process.
-void OpenAsManyFilesAsAllowed() {
-    rlimit files{};
-    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
-        files.rlim_cur = files.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &files);
-    }
 }
 
 void Serve(const Arguments& arguments) {

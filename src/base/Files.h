@@ -16,6 +16,10 @@ std::optional<std::string> ReadFile(const std::string& path);
 // Throws std::system_error.
 void WriteFileAtomically(const std::string& path, std::string_view contents);
 
+// Raises the soft limit of the files that this process may open to what the system allows it, which is often far
+// more, and gives the limit that holds then. Each network connection takes a file.
+size_t OpenAsManyFilesAsAllowed();
+
 // A new empty folder that is removed, with all that is in it, when this goes.
 class TemporaryFolder {
 public:

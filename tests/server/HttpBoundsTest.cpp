@@ -3,7 +3,6 @@
 #include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <poll.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -364,11 +363,9 @@ TEST_F(HttpBounds, SavesWhoseBodiesNeverComeLeaveRoomForALogin) {
 
 // A body that trickles in holds its connection as a head that never ends would, so it makes room for a newcomer too.
 TEST_F(HttpBounds, ConnectionsWhoseBodiesNeverEndMakeRoomForANewcomer) {
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
-    if (files.rlim_cur < 4500) GTEST_SKIP() << "this process may open only " << files.rlim_cur << " files";
+    if (const size_t files = OpenAsManyFilesAsAllowed(); files < 4500) {
+        GTEST_SKIP() << "this process may open only " << files << " files";
+    }
     Serve();
     const std::string start = Post(LoginWithCustomIDRequest::kPath, std::string(100, ' ')).substr(0, 80);
     ASSERT_THAT(start, HasSubstr("\r\n\r\n")) << "the head must be whole, and only the body cut short";
@@ -384,11 +381,9 @@ TEST_F(HttpBounds, ConnectionsWhoseBodiesNeverEndMakeRoomForANewcomer) {
 
 TEST_F(HttpBounds, ConnectionsAreCappedForEachAddressAndInAll) {
     // The process needs a file for either end of each connection.
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
-    if (files.rlim_cur < 4500) GTEST_SKIP() << "this process may open only " << files.rlim_cur << " files";
+    if (const size_t files = OpenAsManyFilesAsAllowed(); files < 4500) {
+        GTEST_SKIP() << "this process may open only " << files << " files";
+    }
     Serve();
 
     auto fromOne = Hold(port, "127.0.1.1", 64);

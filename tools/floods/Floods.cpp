@@ -5,7 +5,6 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -267,11 +266,7 @@ double Settle(const ServerProcess& server, double& seconds) {
 
 ServerProcess::ServerProcess(const std::string& program, const std::string& options) {
     // Floods hold thousands of connections, at both ends.
-    rlimit files{};
-    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
-        files.rlim_cur = files.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &files);
-    }
+    OpenAsManyFilesAsAllowed();
     output = popen(
         fmt::format("echo $$; exec '{}' serve --db '{}/game.db' --port 0 {}", program, folder.Path(), options).c_str(),
         "r");
